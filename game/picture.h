@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// A loaded card picture, owned by the view that loaded it. Handles are only
+// ever compared for identity; the value itself means nothing to the rules.
+enum class Picture : std::uint32_t {};
+
+// What LoadPicture gives for a number that names no picture.
+inline constexpr Picture kNoPicture{};
