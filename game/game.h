@@ -32,6 +32,28 @@ public:
     void ComputerAttack();
 
 private:
+    using Hand = std::array<Card, kHandSlots>;
+
+    void DealTo(Hand& hand, std::uint8_t& count, std::uint8_t otherCount, Result won,
+                const char* wonText, std::uint8_t n);
+    void RefillPlayer();
+    void RefillComputer();
+    // Every card on the table goes to the trash.
+    void DiscardTable();
+    // The computer has beaten the whole of the player's round.
+    void EndPlayersRound();
+
+    void PlayDefenceCard(std::uint8_t index);
+    void PlayAttackCard(std::uint8_t index);
+
+    void BeatWith(std::uint8_t slot);
+    void TakeTableIntoComputerHand();
+    std::uint8_t ChooseLead();
+    std::uint8_t ChooseAddedCard();
+    void LayAttackCard(std::uint8_t slot);
+    void EndAttack(const char* hint);
+    bool IsTrump(const Card& card) const;
+
     GameState& m_state;
     TableView& m_view;
     RandomSource& m_random;

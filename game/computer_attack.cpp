@@ -1,0 +1,94 @@
+#include <cstring>
+
+#include "controls.h"
+#include "game.h"
+#include "hand.h"
+
+void Game::ComputerAttack() {
+    GameState& s = m_state;
+    m_view.EnableButton(controls::kTakeButton, true);
+    m_view.EnableButton(controls::kOkButton, false);
+    if (s.m_computerCount == 0 || s.m_playerCount == 0) {
+        EndAttack("No more cards on hands");
+        return;
+    }
+    const std::uint8_t choice = s.m_attackCount == 0 ? ChooseLead() : ChooseAddedCard();
+    if (choice == kNoCard) {
+        EndAttack("Fine, your move now");
+        return;
+    }
+    LayAttackCard(choice);
+}
+
+std::uint8_t Game::ChooseLead() {
+    GameState& s = m_state;
+    std::uint8_t choice = kNoCard;
+
+    // A low card of the suit the player has just failed to beat.
+    if (s.m_suitRemembered) {
+        choice = LowestRankChoice(s, [&](const Card& card) {
+            return std::strstr(card.suit, s.m_rememberedSuit.data()) != nullptr &&
+                   RankHigher("Q", card.rank);
+        });
+    }
+    s.m_suitRemembered = 0;
+    if (choice != kNoCard) return choice;
+
+    // A low rank held two or more times; trumps count only once the deck is gone.
+    const auto eligible = [&](const Card& card) { return !IsTrump(card) || s.m_deckCount == 0; };
+    std::uint8_t counts[5] = {};
+    for (std::uint8_t i = 0; i < s.m_computerCount; ++i) {
+        const Card& card = s.m_computerHand[i];
+        const int value = RankValue(card.rank);
+        if (eligible(card) && value >= 1 && value <= 5) ++counts[value - 1];
+    }
+    int best = 0;
+    for (int r = 1; r < 5; ++r) {
+        if (counts[r] > counts[best]) best = r;
+    }
+    if (counts[best] > 1) {
+        for (std::uint8_t i = 0; i < s.m_computerCount; ++i) {
+            const Card& card = s.m_computerHand[i];
+            if (eligible(card) && RankValue(card.rank) == best + 1) return i;
+        }
+    }
+
+    choice = LowestRankChoice(s, [&](const Card& card) { return !IsTrump(card); });
+    if (choice != kNoCard) return choice;
+    return LowestRankChoice(s, [&](const Card& card) { return IsTrump(card); });
+}
+
+std::uint8_t Game::ChooseAddedCard() {
+    GameState& s = m_state;
+    s.m_suitRemembered = 0;
+    if (s.m_attackCount >= kRowSlots) return kNoCard;
+    return LowestRankChoice(s, [&](const Card& card) {
+        return (!IsTrump(card) || s.m_deckCount == 0) && RankOnTable(s, card);
+    });
+}
+
+void Game::LayAttackCard(std::uint8_t slot) {
+    GameState& s = m_state;
+    const Card card = s.m_computerHand[slot];
+    s.m_attack[s.m_attackCount] = card;
+    m_view.ShowAttackCard(s.m_attackCount, card.picture);
+    ++s.m_attackCount;
+    RemoveFromHand(s.m_computerHand, s.m_computerCount, slot, s.m_emptyPicture);
+    m_view.ShowComputerHand();
+    m_view.SetHint("Try to beat this...");
+}
+
+void Game::EndAttack(const char* hint) {
+    GameState& s = m_state;
+    m_view.EnableButton(controls::kTakeButton, false);
+    s.m_playerDefends = 0;
+    // A hand was empty on an empty table: a refill has just ended the game.
+    if (s.m_attackCount == 0) return;
+    DiscardTable();
+    // The computer led the round, so it draws first.
+    RefillComputer();
+    RefillPlayer();
+    m_view.ShowComputerHand();
+    m_view.ShowPlayerHand();
+    m_view.SetHint(hint);
+}

@@ -1,0 +1,57 @@
+#include <cstring>
+
+#include "controls.h"
+#include "game.h"
+#include "hand.h"
+
+void Game::ComputerDefend() {
+    GameState& s = m_state;
+    // Nothing unbeaten on the table: the round flow never gets here.
+    if (s.m_defenceCount >= s.m_attackCount) return;
+    const Card& attack = s.m_attack[s.m_attackCount - 1];
+
+    std::uint8_t choice = LowestRankChoice(s, [&](const Card& card) {
+        return card.suit == attack.suit && RankHigher(card.rank, attack.rank);
+    });
+    if (choice == kNoCard && std::strcmp(attack.suit, s.m_trump.suit) != 0) {
+        // While the deck is big the computer spends only its 6s and 7s of
+        // trumps on other suits, and rather takes than a higher trump.
+        choice = LowestRankChoice(s, [&](const Card& card) {
+            return std::strcmp(card.suit, s.m_trump.suit) == 0 &&
+                   (s.m_deckCount < 10 || RankHigher("8", card.rank));
+        });
+    }
+
+    if (choice == kNoCard) {
+        TakeTableIntoComputerHand();
+    } else {
+        BeatWith(choice);
+    }
+}
+
+void Game::BeatWith(std::uint8_t slot) {
+    GameState& s = m_state;
+    const Card card = s.m_computerHand[slot];
+    s.m_defence[s.m_defenceCount] = card;
+    m_view.ShowDefenceCard(s.m_defenceCount, card.picture);
+    ++s.m_defenceCount;
+    RemoveFromHand(s.m_computerHand, s.m_computerCount, slot, s.m_emptyPicture);
+    m_view.ShowComputerHand();
+
+    if (s.m_defenceCount != kRowSlots && s.m_computerCount >= 1 && s.m_playerCount >= 1) {
+        m_view.EnableButton(controls::kOkButton, true);
+        m_view.SetHint("Press OK to end your move, or add another card");
+        return;
+    }
+    EndPlayersRound();
+}
+
+void Game::TakeTableIntoComputerHand() {
+    GameState& s = m_state;
+    TakeTable(s, s.m_computerHand, s.m_computerCount);
+    m_view.ClearTableImages();
+    m_view.ShowComputerHand();
+    RefillPlayer();
+    m_view.ShowPlayerHand();
+    m_view.SetHint("Computer couldn't beat the cards, so it's again your move");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game_state.h"
+
+using Hand = std::array<Card, kHandSlots>;
+
+// Takes the card in slot index out of hand: every slot above it moves down
+// one place, up to slot 35, which becomes empty.
+void RemoveFromHand(Hand& hand, std::uint8_t& count, std::uint8_t index, Picture empty);
+
+// Appends every card on the table to hand, in the order a0, a1, d0, a2, d1,
+// ..., and empties both rows. The pairs run along the attack row, so the
+// card under an unbeaten last attack card is never read.
+void TakeTable(GameState& state, Hand& hand, std::uint8_t& count);
+
+// Is a card of this rank in the attack or the defence row?
+bool RankOnTable(const GameState& state, const Card& card);
+
+// The computer's choice among the candidates of its hand: the lowest rank,
+// of equal ranks the card first in hand order; kNoCard when there is none.
+template <typename IsCandidate>
+std::uint8_t LowestRankChoice(const GameState& state, IsCandidate isCandidate) {
+    std::uint8_t choice = kNoCard;
+    for (std::uint8_t i = 0; i < state.m_computerCount; ++i) {
+        const Card& card = state.m_computerHand[i];
+        if (!isCandidate(card)) continue;
+        if (choice == kNoCard || RankHigher(state.m_computerHand[choice].rank, card.rank)) choice = i;
+    }
+    return choice;
+}

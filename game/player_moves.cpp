@@ -1,0 +1,101 @@
+#include <cstdio>
+
+#include "controls.h"
+#include "game.h"
+#include "hand.h"
+
+void Game::OnHandPlace(int k) {
+    if (k < 0 || k >= 6) return;
+    OnHandCard(static_cast<std::uint8_t>(m_state.m_handPage * 6 + k));
+}
+
+void Game::OnHandCard(std::uint8_t index) {
+    if (index >= kHandSlots) return;
+    if (m_state.m_playerHand[index].picture == m_state.m_emptyPicture) {
+        m_view.ShowMessage("There's no card here!");
+        return;
+    }
+    if (m_state.m_playerDefends != 0) {
+        PlayDefenceCard(index);
+    } else {
+        PlayAttackCard(index);
+    }
+}
+
+void Game::PlayDefenceCard(std::uint8_t index) {
+    GameState& s = m_state;
+    // Nothing unbeaten to lay the card on: the round flow never gets here.
+    if (s.m_defenceCount >= s.m_attackCount) return;
+    const Card card = s.m_playerHand[index];
+    if (!Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump)) return;
+
+    const std::uint8_t k = s.m_defenceCount;
+    s.m_defence[k] = card;
+    m_view.ShowDefenceCard(k, card.picture);
+    s.m_defenceCount = k + 1;
+    RemoveFromHand(s.m_playerHand, s.m_playerCount, index, s.m_emptyPicture);
+    s.m_handPage = 0;
+    m_view.ShowPlayerHand();
+    ComputerAttack();
+}
+
+void Game::PlayAttackCard(std::uint8_t index) {
+    GameState& s = m_state;
+    // A full attack row: the round flow never gets here.
+    if (s.m_attackCount >= kRowSlots) return;
+    const Card card = s.m_playerHand[index];
+    if (s.m_defenceCount > 0 && !RankOnTable(s, card)) {
+        char message[100];
+        std::snprintf(message, sizeof message, "Wrong move %s of %s", card.rank, card.suit);
+        m_view.ShowMessage(message);
+        return;
+    }
+
+    const std::uint8_t k = s.m_attackCount;
+    s.m_attack[k] = card;
+    m_view.ShowAttackCard(k, card.picture);
+    s.m_attackCount = k + 1;
+    RemoveFromHand(s.m_playerHand, s.m_playerCount, index, s.m_emptyPicture);
+    s.m_handPage = 0;
+    m_view.EnableButton(controls::kScrollButton, s.m_playerCount > 6);
+    m_view.ShowPlayerHand();
+    ComputerDefend();
+}
+
+void Game::OnOkButton() {
+    if (m_state.m_attackCount == 0) return;
+    EndPlayersRound();
+}
+
+void Game::OnTake() {
+    GameState& s = m_state;
+    // With every table card beaten there is no card to give up on, and the
+    // pick-up would leave the last beaten card behind.
+    if (s.m_attackCount > 0 && s.m_defenceCount >= s.m_attackCount) return;
+
+    if (s.m_attackCount > 0) {
+        const Card& unbeaten = s.m_attack[s.m_attackCount - 1];
+        if (RankHigher("J", unbeaten.rank) && !IsTrump(unbeaten)) {
+            std::snprintf(s.m_rememberedSuit.data(), s.m_rememberedSuit.size(), "%s", unbeaten.suit);
+            s.m_suitRemembered = 1;
+        }
+    }
+    TakeTable(s, s.m_playerHand, s.m_playerCount);
+    m_view.ClearTableImages();
+    // Only the computer draws: the player has just taken cards.
+    RefillComputer();
+    m_view.ShowComputerHand();
+    m_view.ShowPlayerHand();
+    m_view.EnableButton(controls::kScrollButton, s.m_playerCount > 6);
+    ComputerAttack();
+}
+
+void Game::OnScroll() {
+    GameState& s = m_state;
+    if (s.m_handPage * 6 + 6 < s.m_playerCount) {
+        ++s.m_handPage;
+    } else {
+        s.m_handPage = 0;
+    }
+    m_view.ShowPlayerHand();
+}

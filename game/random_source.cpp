@@ -1,0 +1,12 @@
+#include "random_source.h"
+
+#include <cstdlib>
+#include <ctime>
+
+void CRuntimeRandom::Seed() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+int CRuntimeRandom::Draw() {
+    return std::rand();
+}
