@@ -202,7 +202,7 @@ def _king():
         '<path d="M16.9,17.5 C17.5,23 19.5,26 21.5,27 C23.5,26 25.5,23 26.1,17.5 C24.5,19.5 23,20 21.5,20 C20,20 18.5,19.5 16.9,17.5 Z" fill="#7a4a22" stroke="' + INK + '" stroke-width="0.35"/>',
         '<path d="M18.8,19.2 C20,18.3 23,18.3 24.2,19.2" fill="none" stroke="#4a2a10" stroke-width="0.7"/>',
         '<circle cx="19.7" cy="15.4" r="0.6" fill="' + INK + '"/><circle cx="23.3" cy="15.4" r="0.6" fill="' + INK + '"/>',
-        '<path d="M21.5,15.6 L20.9,18 L22,18" fill="none" stroke="#b07050" stroke-width="0.4"/>',
+        '<path d="M21.6,15.8 C21.3,16.8 20.9,17.5 21.3,17.9 C21.6,18.1 22,18 22.2,17.8" fill="none" stroke="#b07050" stroke-width="0.4"/>',
         # tall crown with three points
         '<path d="M15,11.5 L14.6,3.5 L18.2,7.2 L21.5,1.6 L24.8,7.2 L28.4,3.5 L28,11.5 Z" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.45"/>',
         '<rect x="14.8" y="9.6" width="13.4" height="2.4" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.4"/>',
@@ -233,7 +233,7 @@ def _queen():
         '<ellipse cx="21.5" cy="16.2" rx="4.4" ry="5.1" fill="' + SKIN + '" stroke="' + INK + '" stroke-width="0.4"/>',
         '<path d="M17.2,14.5 C17.5,11 19.5,10 21.5,10 C23.5,10 25.5,11 25.8,14.5 C24,12.5 19,12.5 17.2,14.5 Z" fill="#c8891e"/>',
         '<circle cx="19.8" cy="15.8" r="0.55" fill="' + INK + '"/><circle cx="23.2" cy="15.8" r="0.55" fill="' + INK + '"/>',
-        '<path d="M21.5,16.2 L21,18.2 L22,18.2" fill="none" stroke="#b07050" stroke-width="0.35"/>',
+        '<path d="M21.6,16.3 C21.3,17.2 21,17.8 21.3,18.2 C21.6,18.4 22,18.3 22.2,18.1" fill="none" stroke="#b07050" stroke-width="0.35"/>',
         '<path d="M20.3,19.6 C21,20.3 22,20.3 22.7,19.6" fill="none" stroke="' + COURT_RED + '" stroke-width="0.8"/>',
         # low crown with rounded tops
         '<path d="M16.4,10.2 L16.6,6.6 L19,8.4 L21.5,5.2 L24,8.4 L26.4,6.6 L26.6,10.2 Z" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.4"/>',
@@ -261,7 +261,7 @@ def _jack():
         '<rect x="20" y="20" width="3" height="5" fill="' + SKIN + '"/>',
         '<ellipse cx="21.5" cy="16.8" rx="4.4" ry="5" fill="' + SKIN + '" stroke="' + INK + '" stroke-width="0.4"/>',
         '<circle cx="19.8" cy="16.3" r="0.55" fill="' + INK + '"/><circle cx="23.2" cy="16.3" r="0.55" fill="' + INK + '"/>',
-        '<path d="M21.5,16.7 L21,18.6 L22,18.6" fill="none" stroke="#b07050" stroke-width="0.35"/>',
+        '<path d="M21.6,16.8 C21.3,17.7 21,18.3 21.3,18.6 C21.6,18.8 22,18.7 22.2,18.5" fill="none" stroke="#b07050" stroke-width="0.35"/>',
         '<path d="M20.2,19.8 C21,20.5 22,20.5 22.8,19.8" fill="none" stroke="#a0403a" stroke-width="0.6"/>',
         # flat cap with a drooping plume
         '<path d="M15,11 C11,10.5 8.5,13.5 9,19 C10.5,15.5 12.5,13.5 16,13 Z" fill="#ffffff" stroke="' + INK + '" stroke-width="0.35"/>',
