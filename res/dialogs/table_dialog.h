@@ -1,0 +1,10 @@
+#pragma once
+
+// Dialog 102, the table window: every card place, counter, label and
+// button of the table, in creation (and tab) order.
+
+#include "dialogs/dialog_template.h"
+
+namespace res {
+extern const DialogTemplate kTableDialog;
+}  // namespace res

@@ -1,0 +1,26 @@
+#pragma once
+
+// A menu bar described as plain data: drop-down menus of items, each item
+// a text (with & before its mnemonic) and the command number it sends to
+// the window. ui/dialog/CDialog builds the bar from it.
+
+#include <span>
+
+namespace res {
+
+struct MenuItem {
+    const char* text;
+    int command;
+};
+
+struct MenuPopup {
+    const char* text;
+    std::span<const MenuItem> items;
+};
+
+struct MenuTemplate {
+    int id;
+    std::span<const MenuPopup> popups;
+};
+
+}  // namespace res

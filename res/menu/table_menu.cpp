@@ -1,0 +1,26 @@
+#include "menu/table_menu.h"
+
+namespace res {
+namespace {
+
+constexpr MenuItem kFileItems[] = {
+    {"&New game", commands::kNewGame},
+    {"E&xit", commands::kExit},
+};
+
+constexpr MenuItem kHelpItems[] = {
+    {"&Rules", commands::kRules},
+    {"&History", commands::kHistory},
+    {"&About", commands::kAbout},
+};
+
+constexpr MenuPopup kPopups[] = {
+    {"&File", kFileItems},
+    {"&Help", kHelpItems},
+};
+
+}  // namespace
+
+constexpr MenuTemplate kTableMenu{192, kPopups};
+
+}  // namespace res

@@ -1,0 +1,253 @@
+#include "dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "menu/menu_template.h"
+#include "picture_cache.h"
+#include "picture_ctrl.h"
+
+namespace {
+
+int Scale(int units, int numerator, int denominator) {
+    return (units * numerator + denominator / 2) / denominator;
+}
+
+// The templates were laid out for a font whose average letter is 6 pixels
+// wide and whose line is 13 pixels high. The largest size of the
+// application's font that fits that cell keeps every label inside its box.
+QFont DialogFont() {
+    static const QFont font = [] {
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        QFont candidate = QApplication::font();
+        for (int pixels = 13; pixels > 8; --pixels) {
+            candidate.setPixelSize(pixels);
+            const QFontMetricsF metrics(candidate);
+            if (metrics.horizontalAdvance(letters) / letters.size() <= 6.0 && metrics.height() <= 13.0)
+                break;
+        }
+        return candidate;
+    }();
+    return font;
+}
+
+// A Win32-style label marks a mnemonic with &, which a label without a
+// buddy cannot use: drop the marker, keep a doubled && as one &.
+QString WithoutPrefix(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+QWidget* CreateEdit(const res::ControlTemplate& control, QWidget* parent) {
+    using namespace res::style;
+    const QString text = QString::fromUtf8(control.text);
+    if (!(control.styles & kMultiLine)) {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setReadOnly(control.styles & kReadOnly);
+        edit->setFrame(control.styles & (kBorder | kClientEdge));
+        return edit;
+    }
+    auto* edit = new QPlainTextEdit(text, parent);
+    edit->setReadOnly(control.styles & kReadOnly);
+    if (!(control.styles & (kBorder | kClientEdge)))
+        edit->setFrameShape(QFrame::NoFrame);
+    edit->setVerticalScrollBarPolicy((control.styles & kVScroll) ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+    if (control.styles & kHScroll) {
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return edit;
+}
+
+}  // namespace
+
+QRect MapDialogRect(int x, int y, int width, int height) {
+    return {Scale(x, 3, 2), Scale(y, 13, 8), Scale(width, 3, 2), Scale(height, 13, 8)};
+}
+
+CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
+    : QDialog(parent), m_template(dialog) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialog.frame & res::frame::kMinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(dialog.title));
+    setFont(DialogFont());
+}
+
+void CDialog::Create() {
+    if (m_created)
+        return;
+    m_created = true;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_client = new QWidget(this);
+    m_client->setFixedSize(MapDialogRect(0, 0, m_template.width, m_template.height).size());
+    layout->addWidget(m_client);
+    CreateMenuBar();
+    CreateControls();
+
+    ++m_handling;
+    OnInitDialog();
+    --m_handling;
+}
+
+int CDialog::DoModal() {
+    Create();
+    if (m_endPending)
+        return m_endResult;
+    return exec();
+}
+
+void CDialog::EndDialog(int result) {
+    if (m_endPending)
+        return;
+    m_endPending = true;
+    m_endResult = result;
+    if (m_handling == 0)
+        done(result);
+}
+
+void CDialog::reject() {
+    m_endPending = true;
+    m_endResult = res::kIdCancel;
+    done(res::kIdCancel);
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void CDialog::SetDlgItemText(int id, const QString& text) {
+    QWidget* item = GetDlgItem(id);
+    if (auto* label = qobject_cast<QLabel*>(item))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(item))
+        button->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(item))
+        edit->setPlainText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(item))
+        line->setText(text);
+}
+
+QString CDialog::GetDlgItemText(int id) const {
+    QWidget* item = GetDlgItem(id);
+    if (auto* label = qobject_cast<QLabel*>(item))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(item))
+        return button->text();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(item))
+        return edit->toPlainText();
+    if (auto* line = qobject_cast<QLineEdit*>(item))
+        return line->text();
+    return {};
+}
+
+void CDialog::OnCommand(int id) {
+    if (id == res::kIdOk || id == res::kIdCancel)
+        EndDialog(id);
+}
+
+QString CDialog::PictureName(int) const {
+    return {};
+}
+
+QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
+    using namespace res::style;
+    switch (control.kind) {
+    case res::ControlKind::Picture:
+    case res::ControlKind::Icon: {
+        auto* picture = new CPictureCtrl(control.styles, parent);
+        const qreal ratio = picture->devicePixelRatioF();
+        picture->ShowPixmap(control.kind == res::ControlKind::Icon
+                                ? IconPixmap(control.picture, 32, ratio)
+                                : PicturePixmap(control.picture, ratio),
+                            PictureName(control.picture));
+        return picture;
+    }
+    case res::ControlKind::Text: {
+        const QString text = QString::fromUtf8(control.text);
+        auto* label = new QLabel((control.styles & kNoPrefix) ? text : WithoutPrefix(text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case res::ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+        button->setDefault(control.styles & kDefaultButton);
+        button->setAutoDefault(control.styles & kDefaultButton);
+        return button;
+    }
+    case res::ControlKind::Edit:
+        return CreateEdit(control, parent);
+    }
+    return nullptr;
+}
+
+void CDialog::CreateMenuBar() {
+    if (!m_template.menu)
+        return;
+    m_menuBar = new QMenuBar(this);
+    for (const res::MenuPopup& popup : m_template.menu->popups) {
+        QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
+        for (const res::MenuItem& item : popup.items) {
+            const int command = item.command;
+            menu->addAction(QString::fromUtf8(item.text), this,
+                            [this, command] { DispatchCommand(command); });
+        }
+    }
+    layout()->setMenuBar(m_menuBar);
+}
+
+void CDialog::CreateControls() {
+    using namespace res::style;
+    for (const res::ControlTemplate& control : m_template.controls) {
+        QWidget* widget = CreateControl(control, m_client);
+        QRect rect = MapDialogRect(control.x, control.y, control.width, control.height);
+        // A picture keeps its own size; its borders lie around it.
+        if (auto* picture = qobject_cast<CPictureCtrl*>(widget); picture && !picture->pixmap().isNull()) {
+            const QSize shown = picture->pixmap().deviceIndependentSize().toSize();
+            rect.setSize(shown + QSize(2, 2) * picture->BorderWidth());
+        }
+        widget->setGeometry(rect);
+        widget->setEnabled(!(control.styles & kDisabled));
+        widget->setFocusPolicy((control.styles & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+
+        const int id = control.id;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchCommand(id); });
+        else if (auto* picture = qobject_cast<CPictureCtrl*>(widget); picture && (control.styles & kNotify))
+            connect(picture, &CPictureCtrl::clicked, this, [this, id] { DispatchCommand(id); });
+        if (id != res::kNoId)
+            m_controls[id] = widget;
+    }
+}
+
+void CDialog::DispatchCommand(int id) {
+    ++m_handling;
+    OnCommand(id);
+    --m_handling;
+    if (m_handling == 0 && m_endPending)
+        done(m_endResult);
+}

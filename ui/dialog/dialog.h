@@ -1,0 +1,84 @@
+#pragma once
+
+// CDialog: a window built from a res::DialogTemplate, run modally.
+//
+// - The controls are made when the dialog is created (Create, or DoModal
+//   itself) and addressed by their template numbers: GetDlgItem(id),
+//   GetDlgItem<T>(id), SetDlgItemText, GetDlgItemText. Positions and sizes
+//   map 1.5 x 1.625 logical pixels to a dialog unit; a picture control's
+//   borders lie around its picture, so a 46 x 58 card place holds a
+//   69 x 94 picture.
+// - OnInitDialog runs once, after the controls exist and before the window
+//   is shown.
+// - Clicks of buttons and of pictures with the notify style, and the menu
+//   bar's commands, arrive in OnCommand(id). The base handles the standard
+//   commands res::kIdOk and res::kIdCancel by ending the dialog with them.
+// - EndDialog(result) called while a command is being handled ends the run
+//   once that handler has returned, so the handler and its later display
+//   changes still run and show, also through modal boxes it opens; the
+//   first result given wins. Called at any other time it ends at once.
+// - Escape and the close box end the run at once with res::kIdCancel.
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+#include <map>
+
+#include "dialogs/dialog_template.h"
+
+class QMenuBar;
+
+// Dialog units to logical pixels, each value rounded on its own.
+QRect MapDialogRect(int x, int y, int width, int height);
+
+class CDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CDialog(const res::DialogTemplate& dialog, QWidget* parent = nullptr);
+
+    // Makes the controls and runs OnInitDialog, only the first time.
+    void Create();
+    // Returns the result given to EndDialog, or res::kIdCancel.
+    int DoModal();
+    void EndDialog(int result);
+
+    // nullptr for a number that names no control.
+    QWidget* GetDlgItem(int id) const;
+    template <class T>
+    T* GetDlgItem(int id) const {
+        return qobject_cast<T*>(GetDlgItem(id));
+    }
+    void SetDlgItemText(int id, const QString& text);
+    QString GetDlgItemText(int id) const;
+    // The menu bar of the template's menu; nullptr when it has none.
+    QMenuBar* MenuBar() const { return m_menuBar; }
+
+protected:
+    virtual void OnInitDialog() {}
+    virtual void OnCommand(int id);
+    // The widget for one control of the template. Override it to give a
+    // control a class of its own; the base then still places it, applies
+    // the enabled and focus styles, and connects its clicks.
+    virtual QWidget* CreateControl(const res::ControlTemplate& control, QWidget* parent);
+    // The accessible name of a picture number; empty by default.
+    virtual QString PictureName(int number) const;
+
+    // Escape and the close box.
+    void reject() override;
+
+private:
+    void CreateMenuBar();
+    void CreateControls();
+    void DispatchCommand(int id);
+
+    const res::DialogTemplate& m_template;
+    QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    std::map<int, QWidget*> m_controls;
+    bool m_created = false;
+    int m_handling = 0;
+    bool m_endPending = false;
+    int m_endResult = res::kIdCancel;
+};

@@ -1,0 +1,11 @@
+#include "message_box.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The program's message box: modal to its owner, the application's name
+// as caption, the text as plain text and a single OK button. Returns when
+// the box has been closed, whichever way.
+
+#include <QString>
+
+class QWidget;
+
+enum class MessageIcon { None, Warning };
+
+void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon = MessageIcon::None);

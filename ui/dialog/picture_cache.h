@@ -1,0 +1,17 @@
+#pragma once
+
+// The compiled-in pictures by their resource number, rendered once per
+// size and device pixel ratio and shared: every caller gets an implicitly
+// shared copy of the one rendered pixmap. Card pictures and backs are
+// ":/pictures/<number>.svg", icons ":/pictures/icon-<number>.svg".
+
+#include <QIcon>
+#include <QPixmap>
+
+// The picture at its own logical size; a null pixmap when there is no such
+// picture.
+QPixmap PicturePixmap(int number, qreal devicePixelRatio);
+// The icon drawn size x size logical pixels.
+QPixmap IconPixmap(int number, int size, qreal devicePixelRatio);
+// The icon for a window's title bar and task bar, at every size asked.
+QIcon WindowIcon(int number);

@@ -1,0 +1,86 @@
+#include "picture_ctrl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "dialogs/dialog_template.h"
+
+namespace {
+
+constexpr int kModalFrameWidth = 3;
+constexpr int kClientEdgeWidth = 2;
+constexpr int kSunkenWidth = 1;
+constexpr int kBorderWidth = 1;
+
+int BordersWidth(unsigned styles) {
+    using namespace res::style;
+    return ((styles & kModalFrame) ? kModalFrameWidth : 0) +
+           ((styles & kClientEdge) ? kClientEdgeWidth : 0) +
+           ((styles & kSunken) ? kSunkenWidth : 0) + ((styles & kBorder) ? kBorderWidth : 0);
+}
+
+}  // namespace
+
+CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent)
+    : QLabel(parent), m_styles(styles), m_borderWidth(BordersWidth(styles)) {
+    setContentsMargins(m_borderWidth, m_borderWidth, m_borderWidth, m_borderWidth);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A place paints its whole rectangle, so a place set later covers
+    // its neighbour instead of showing it through.
+    setAutoFillBackground(true);
+}
+
+void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
+    if (pixmap.isNull())
+        clear();
+    else
+        setPixmap(pixmap);
+    setAccessibleName(name);
+}
+
+void CPictureCtrl::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    using namespace res::style;
+    QPainter painter(this);
+    QRect edge = rect();
+    // Outermost border first, as the window frame encloses the client edge.
+    if (m_styles & kModalFrame) {
+        qDrawWinPanel(&painter, edge, palette(), false);
+        edge.adjust(2, 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Button));
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        edge.adjust(1, 1, -1, -1);
+    }
+    if (m_styles & kClientEdge) {
+        qDrawWinPanel(&painter, edge, palette(), true);
+        edge.adjust(kClientEdgeWidth, kClientEdgeWidth, -kClientEdgeWidth, -kClientEdgeWidth);
+    }
+    if (m_styles & kSunken) {
+        qDrawShadePanel(&painter, edge, palette(), true, kSunkenWidth);
+        edge.adjust(kSunkenWidth, kSunkenWidth, -kSunkenWidth, -kSunkenWidth);
+    }
+    if (m_styles & kBorder) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+    }
+}
+
+void CPictureCtrl::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void CPictureCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+// The second press of a double click is not a click of its own.
+void CPictureCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pressed = false;
+    event->accept();
+}
