@@ -1,0 +1,107 @@
+#include "table_dlg.h"
+
+#include "dialogs/table_dialog.h"
+#include "game/controls.h"
+#include "menu/table_menu.h"
+#include "message_box.h"
+#include "picture_cache.h"
+#include "picture_ctrl.h"
+#include "picture_names.h"
+
+namespace {
+
+constexpr int kWindowIcon = 200;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CTableDlg::CTableDlg(RandomSource* random, QWidget* parent)
+    : CDialog(res::kTableDialog, parent), TableView(m_gameState), m_game(m_gameState, *this, random) {}
+
+template <typename Start>
+void CTableDlg::StartGame(Start start) {
+    const Picture firstOfGame{m_lastPicture + 1};
+    start();
+    m_pictures.erase(m_pictures.begin(), m_pictures.lower_bound(firstOfGame));
+}
+
+void CTableDlg::OnInitDialog() {
+    setWindowIcon(WindowIcon(kWindowIcon));
+    StartGame([this] { m_game.StartNewGame(); });
+}
+
+void CTableDlg::OnCommand(int id) {
+    const auto& hand = controls::kPlayerPlaces;
+    if (id >= hand.front() && id <= hand.back()) {
+        m_game.OnHandPlace(id - hand.front());
+        return;
+    }
+    switch (id) {
+    case controls::kScrollButton:
+        m_game.OnScroll();
+        break;
+    case controls::kOkButton:
+        m_game.OnOkButton();
+        break;
+    case controls::kTakeButton:
+        m_game.OnTake();
+        break;
+    case commands::kNewGame:
+        StartGame([this] { m_game.OnNewGame(); });
+        break;
+    case commands::kExit:
+        CloseTable();
+        break;
+    case commands::kRules:
+        ShowMessage("Sorry, not implemented yet :(");
+        break;
+    default:
+        CDialog::OnCommand(id);
+    }
+}
+
+QString CTableDlg::PictureName(int number) const {
+    return ::PictureName(number);
+}
+
+Picture CTableDlg::LoadPicture(int number) {
+    QPixmap pixmap = PicturePixmap(number, devicePixelRatioF());
+    if (pixmap.isNull())
+        return kNoPicture;
+    const Picture picture{++m_lastPicture};
+    m_pictures.emplace(picture, LoadedPicture{number, std::move(pixmap)});
+    return picture;
+}
+
+void CTableDlg::ShowPicture(int control, Picture picture) {
+    auto* place = GetDlgItem<CPictureCtrl>(control);
+    if (!place)
+        return;
+    const auto loaded = m_pictures.find(picture);
+    if (loaded == m_pictures.end())
+        place->ShowPixmap({}, ::PictureName(0));
+    else
+        place->ShowPixmap(loaded->second.pixmap, ::PictureName(loaded->second.number));
+    // Places overlap: the one set last lies on top, as a card laid on another.
+    place->raise();
+}
+
+void CTableDlg::ShowText(int control, std::string_view text) {
+    SetDlgItemText(control, FromUtf8(text));
+}
+
+void CTableDlg::EnableButton(int id, bool on) {
+    if (QWidget* button = GetDlgItem(id))
+        button->setEnabled(on);
+}
+
+void CTableDlg::ShowMessage(std::string_view text) {
+    ShowMessageBox(this, FromUtf8(text));
+}
+
+void CTableDlg::CloseTable() {
+    EndDialog(res::kIdOk);
+}
