@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/card.h"
+
+namespace {
+
+const char* const kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+
+TEST(RankValue, FollowsTheRankOrder) {
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(RankValue(kRanks[i]), i + 1) << kRanks[i];
+        EXPECT_STREQ(kRankTexts[i], kRanks[i]);
+    }
+}
+
+TEST(RankValue, IsZeroForTextsThatAreNoRank) {
+    for (const char* text : {"", "5", "j", "1", "10 ", "AA", "hearts"}) {
+        EXPECT_EQ(RankValue(text), 0) << '"' << text << '"';
+    }
+}
+
+TEST(RankHigher, IsStrictAndNotTextOrder) {
+    EXPECT_TRUE(RankHigher("10", "9"));
+    EXPECT_FALSE(RankHigher("9", "10"));
+    EXPECT_FALSE(RankHigher("K", "K"));
+    for (int a = 0; a < 9; ++a) {
+        for (int b = 0; b < 9; ++b) {
+            EXPECT_EQ(RankHigher(kRanks[a], kRanks[b]), a > b) << kRanks[a] << " over " << kRanks[b];
+        }
+    }
+}
+
+TEST(RankHigher, ComparesTextsNotTheirAddresses) {
+    const std::string ten = "10";
+    const std::string nine = "9";
+    EXPECT_TRUE(RankHigher(ten.c_str(), kRankTexts[3]));
+    EXPECT_FALSE(RankHigher(nine.c_str(), kRankTexts[3]));
+}
+
+TEST(SameRank, ComparesRankTextsOnly) {
+    const std::string ownTen = "10";
+    const Card tenHearts{kRankTexts[4], kSuitTexts[0], Picture{1}};
+    const Card tenSpades{kRankTexts[4], kSuitTexts[3], Picture{2}};
+    const Card copiedTen{ownTen.c_str(), kSuitTexts[2], Picture{3}};
+    const Card nineHearts{kRankTexts[3], kSuitTexts[0], Picture{4}};
+    EXPECT_TRUE(SameRank(tenHearts, tenSpades));
+    EXPECT_TRUE(SameRank(tenHearts, copiedTen));
+    EXPECT_FALSE(SameRank(tenHearts, nineHearts));
+}
+
+struct BeatsCase {
+    const char* what;
+    int rank;  // index into kRankTexts
+    int suit;  // index into kSuitTexts
+    int attackRank;
+    int attackSuit;
+    bool beats;
+};
+
+constexpr int H = 0, D = 1, C = 2, S = 3;  // hearts are trumps below
+constexpr int R6 = 0, R9 = 3, R10 = 4, RJ = 5, RQ = 6, RK = 7, RA = 8;
+
+class BeatsTest : public ::testing::TestWithParam<BeatsCase> {};
+
+TEST_P(BeatsTest, FollowsTheBeatingRule) {
+    const BeatsCase& c = GetParam();
+    const Card trump{kRankTexts[R6], kSuitTexts[H], Picture{9}};
+    const Card card{kRankTexts[c.rank], kSuitTexts[c.suit], Picture{1}};
+    const Card attack{kRankTexts[c.attackRank], kSuitTexts[c.attackSuit], Picture{2}};
+    EXPECT_EQ(Beats(card, attack, trump), c.beats) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, BeatsTest, ::testing::Values(
+    BeatsCase{"higher card of the same suit", R10, S, R9, S, true},
+    BeatsCase{"lower card of the same suit", R9, S, R10, S, false},
+    BeatsCase{"equal rank of the same suit", R9, S, R9, S, false},
+    BeatsCase{"trump 6 on a non-trump ace", R6, H, RA, C, true},
+    BeatsCase{"non-trump ace on a trump 6", RA, C, R6, H, false},
+    BeatsCase{"higher card of a third suit", RA, D, R9, C, false},
+    BeatsCase{"trump queen on a trump jack", RQ, H, RJ, H, true},
+    BeatsCase{"trump queen on a trump king", RQ, H, RK, H, false}));
+
+TEST(CardPictureNumber, MatchesThePictureResources) {
+    // Each suit's pictures run queen, 6, 7, 8, 9, ace, jack, king, 10
+    // from the suit's first number.
+    const int firstPicture[4] = {174, 165, 155, 183};  // hearts, diamonds, clubs, spades
+    const int place[9] = {1, 2, 3, 4, 8, 6, 0, 7, 5};   // of 6, 7, 8, 9, 10, J, Q, K, A
+    for (int s = 0; s < 4; ++s) {
+        for (int r = 0; r < 9; ++r) {
+            EXPECT_EQ(CardPictureNumber(kRankTexts[r], kSuitTexts[s]), firstPicture[s] + place[r])
+                << kRankTexts[r] << " of " << kSuitTexts[s];
+        }
+    }
+}
+
+TEST(CardPictureNumber, GivesTheOtherBackForTextsThatNameNoCard) {
+    EXPECT_EQ(CardPictureNumber("5", "hearts"), 195);
+    EXPECT_EQ(CardPictureNumber("6", "stars"), 195);
+    EXPECT_EQ(CardPictureNumber("", ""), 195);
+    EXPECT_EQ(CardPictureNumber("Hearts", "6"), 195);
+}
+
+}  // namespace

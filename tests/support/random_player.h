@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/game.h"
+#include "headless_view.h"
+#include "stub_random.h"
+
+// Where the random player's decisions come from: a number below bound.
+class ChoiceSource {
+public:
+    virtual ~ChoiceSource() = default;
+    virtual unsigned Below(unsigned bound) = 0;
+};
+
+class SeededChoices final : public ChoiceSource {
+public:
+    explicit SeededChoices(std::uint64_t seed) : m_generator(seed) {}
+    unsigned Below(unsigned bound) override {
+        return static_cast<unsigned>(m_generator.Next() % bound);
+    }
+
+private:
+    SplitMix64 m_generator;
+};
+
+enum class Action : std::uint8_t { HandPlace, Ok, Take, Scroll, NewGame };
+
+struct PlayerEvent {
+    Action action;
+    int place;  // 0..5, for HandPlace
+};
+
+// One window event, as a player clicking at random might make it: mostly
+// the hand places (cards that fit, cards that do not, empty places), the
+// three buttons, and now and then New game.
+PlayerEvent RandomEvent(ChoiceSource& choices);
+
+// Hands event to the game as the window would: a click on a disabled
+// button is ignored. Returns false if it was ignored.
+bool Perform(Game& game, const HeadlessView& view, PlayerEvent event);
+
+inline PlayerEvent PlayRandomEvent(Game& game, const HeadlessView& view, ChoiceSource& choices) {
+    const PlayerEvent event = RandomEvent(choices);
+    Perform(game, view, event);
+    return event;
+}

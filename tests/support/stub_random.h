@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/random_source.h"
+
+// The k-th draw after a seed (counting from 0) returns k: the shuffle then
+// leaves the deck in build order.
+class CountingRandom final : public RandomSource {
+public:
+    void Seed() override { m_next = 0; }
+    int Draw() override { return m_next++; }
+
+private:
+    int m_next = 0;
+};
+
+// Every draw returns the same number.
+class ConstantRandom final : public RandomSource {
+public:
+    explicit ConstantRandom(int value) : m_value(value) {}
+    void Seed() override {}
+    int Draw() override { return m_value; }
+
+private:
+    int m_value;
+};
+
+// A small fast generator (SplitMix64) for reproducible random runs.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t Next();
+
+private:
+    std::uint64_t m_state;
+};
+
+// Reproducible decks: seeding does not restart the sequence, so every game
+// of a run gets a deck of its own.
+class PseudoRandom final : public RandomSource {
+public:
+    explicit PseudoRandom(std::uint64_t seed) : m_generator(seed) {}
+    void Seed() override {}
+    int Draw() override { return static_cast<int>(m_generator.Next() >> 33); }
+
+private:
+    SplitMix64 m_generator;
+};
