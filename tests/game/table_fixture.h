@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "game/game.h"
 #include "recording_view.h"
 #include "stub_random.h"
+
+// Pictures print as the number they were loaded from and their handle.
+inline void PrintTo(Picture picture, std::ostream* out) {
+    *out << "picture " << HeadlessView::NumberOf(picture) << " (handle " << static_cast<std::uint32_t>(picture) << ")";
+}
 
 // "7h", "10s", "Qd", "Ac": the rank text, then the initial of the suit.
 std::string NameOf(const Card& card);

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "state_checks.h"
+#include "table_fixture.h"
+
+namespace {
+
+using namespace controls;
+
+// Also notes every primitive call, to see the order inside an operation.
+class PrimitiveLogView : public RecordingView {
+public:
+    using RecordingView::RecordingView;
+    std::vector<std::string> primitives;
+
+protected:
+    void ShowPicture(int control, Picture picture) override {
+        primitives.push_back(std::to_string(control) + "=" + std::to_string(NumberOf(picture)));
+        RecordingView::ShowPicture(control, picture);
+    }
+    void ShowText(int control, std::string_view text) override {
+        primitives.push_back(std::to_string(control) + "=\"" + std::string(text) + "\"");
+        RecordingView::ShowText(control, text);
+    }
+};
+
+class PrimitiveTest : public ::testing::Test {
+protected:
+    PrimitiveTest() {
+        game.StartNewGame();
+        view.primitives.clear();
+    }
+    GameState state{};
+    PrimitiveLogView view{state};
+    CountingRandom random;
+    Game game{state, view, &random};
+};
+
+TEST_F(PrimitiveTest, ClearTableImagesGoesAlongTheAttackRowThenTheDefenceRow) {
+    state.m_attackCount = 3;
+    state.m_defenceCount = 2;
+    view.ClearTableImages();
+    EXPECT_EQ(view.primitives, (std::vector<std::string>{
+        "1014=197", "1016=197", "1015=197", "1018=197", "1017=197", "1019=197",
+        "1020=197", "1021=197", "1022=197", "1023=197", "1024=197", "1025=197"}));
+    EXPECT_EQ(state.m_attackCount, 3);
+    EXPECT_EQ(state.m_defenceCount, 2);
+}
+
+TEST_F(PrimitiveTest, UpdateCountersShowsDeckPlayerComputerTrash) {
+    state.m_deckCount = 0;
+    state.m_playerCount = 13;
+    state.m_computerCount = 8;
+    state.m_trashCount = 15;
+    view.UpdateCounters();
+    EXPECT_EQ(view.primitives, (std::vector<std::string>{
+        "1028=\"0\"", "1001=\"13\"", "1000=\"8\"", "1034=\"15\""}));
+}
+
+TEST_F(PrimitiveTest, ShowComputerHandLaysTheFeltThenTheBacks) {
+    state.m_computerCount = 2;
+    view.ShowComputerHand();
+    EXPECT_EQ(view.primitives, (std::vector<std::string>{
+        "1002=197", "1003=197", "1004=197", "1005=197", "1006=197", "1007=197",
+        "1002=196", "1003=196",
+        "1028=\"24\"", "1001=\"6\"", "1000=\"2\"", "1034=\"0\""}));
+}
+
+TEST_F(PrimitiveTest, RowSlotsGoToTheirPlacesAndOtherSlotsNowhere) {
+    const Picture p = state.m_deck[5].picture;
+    for (int k = 0; k < 6; ++k) {
+        view.primitives.clear();
+        view.ShowAttackCard(k, p);
+        view.ShowDefenceCard(k, p);
+        EXPECT_EQ(view.primitives, (std::vector<std::string>{
+            std::to_string(kAttackPlaces[k]) + "=180", std::to_string(kDefencePlaces[k]) + "=180"}));
+    }
+    view.primitives.clear();
+    for (int k : {-1, 6, 7, 255}) {
+        view.ShowAttackCard(k, p);
+        view.ShowDefenceCard(k, p);
+    }
+    EXPECT_TRUE(view.primitives.empty());
+}
+
+TEST_F(PrimitiveTest, TrumpDeckAndHintHaveTheirOwnControls) {
+    view.ShowTrumpPicture(state.m_emptyPicture);
+    view.ShowDeckPicture(state.m_backPicture);
+    view.SetHint("Try to beat this...");
+    EXPECT_EQ(view.primitives, (std::vector<std::string>{
+        "1026=197", "1027=196", "1032=\"Try to beat this...\""}));
+}
+
+class PlayerHandTest : public TableTest {};
+
+TEST_F(PlayerHandTest, SortKeepsEqualRanksInOrder) {
+    Arrange({.player = {"10h", "6s", "Kc", "6d"}});
+    view.ShowPlayerHand();
+    EXPECT_EQ(PlayerHand(), (std::vector<std::string>{"6s", "6d", "10h", "Kc"}));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_playerHand[k].picture);
+    }
+    EXPECT_EQ(view.PictureIn(kPlayerPlaces[4]), state.m_emptyPicture);
+    EXPECT_EQ(view.PictureIn(kPlayerPlaces[5]), state.m_emptyPicture);
+}
+
+TEST_F(PlayerHandTest, SortsAWholeDeckInOneRedraw) {
+    // All 36 cards, highest rank first and the suits in a different order in every rank.
+    std::vector<std::string> hand;
+    const char* ranks[] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6"};
+    const char* suits[] = {"s", "c", "d", "h"};
+    for (int r = 0; r < 9; ++r) {
+        for (int s = 0; s < 4; ++s) hand.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
+    }
+    Arrange({.player = hand, .deckCount = 0});
+    view.ShowPlayerHand();
+
+    std::vector<std::string> expected;
+    for (int r = 8; r >= 0; --r) {
+        for (int s = 0; s < 4; ++s) expected.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
+    }
+    EXPECT_EQ(PlayerHand(), expected);
+}
+
+TEST_F(PlayerHandTest, SortNeverMovesAnEmptySlot) {
+    // Not a state of play: an empty slot below the count stays where it is.
+    Arrange({.player = {"Kc", "9d", "7d"}});
+    state.m_playerHand[1].picture = state.m_emptyPicture;
+    view.ShowPlayerHand();
+    EXPECT_EQ(NameOf(state.m_playerHand[0]), "Kc");
+    EXPECT_EQ(state.m_playerHand[1].picture, state.m_emptyPicture);
+    EXPECT_EQ(NameOf(state.m_playerHand[2]), "7d");
+}
+
+struct ButtonCase {
+    int cards;
+    int attack;
+    bool scrollAfter;
+    bool okAfter;
+};
+
+class HandButtonsTest : public TableTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// ShowPlayerHand only ever turns buttons off.
+TEST_P(HandButtonsTest, RedrawTurnsOffScrollAndOkWhenUnusable) {
+    const ButtonCase& c = GetParam();
+    const char* cards[] = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks"};
+    Layout layout{.computer = {"Ad"}};
+    for (int i = 0; i < c.cards; ++i) layout.player.push_back(cards[i]);
+    if (c.attack) {
+        layout.attack = {"7c"};
+        layout.defence = {"8c"};
+    }
+    Arrange(layout);
+    view.EnableButton(kScrollButton, true);
+    view.EnableButton(kOkButton, true);
+    view.ClearLog();
+
+    view.ShowPlayerHand();
+
+    EXPECT_EQ(view.IsEnabled(kScrollButton), c.scrollAfter);
+    EXPECT_EQ(view.IsEnabled(kOkButton), c.okAfter);
+    EXPECT_EQ(view.Log(), (std::vector<std::string>{"ShowPlayerHand()"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TableView, HandButtonsTest, ::testing::Values(
+    ButtonCase{0, 0, false, false},
+    ButtonCase{6, 0, false, false},
+    ButtonCase{6, 1, false, true},
+    ButtonCase{7, 0, true, false},
+    ButtonCase{8, 1, true, true}));
+
+TEST_F(PlayerHandTest, EmptyHandShowsSixEmptyPlaces) {
+    Arrange({.computer = {"Ad"}, .deckCount = 0});
+    view.ShowPlayerHand();
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_emptyPicture);
+    EXPECT_FALSE(view.IsEnabled(kScrollButton));
+    EXPECT_FALSE(view.IsEnabled(kOkButton));
+    EXPECT_EQ(view.TextIn(kPlayerCounter), "0");
+}
+
+TEST_F(PlayerHandTest, SevenCardsOnPageOneShowTheSeventhAndFelt) {
+    Arrange({.player = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs"}});
+    state.m_handPage = 1;
+    view.ShowPlayerHand();
+    EXPECT_EQ(view.PictureIn(kPlayerPlaces[0]), Named("Qs").picture);
+    for (int k = 1; k < 6; ++k) EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_emptyPicture);
+}
+
+TEST_F(PlayerHandTest, ScrollPagesThroughThirteenCardsAndWraps) {
+    std::vector<std::string> hand = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs",
+                                     "Ks", "As", "6d", "7d", "8d", "9d"};
+    Arrange({.player = hand});
+    view.ShowPlayerHand();  // sorted: 6s 6d 7s 7d 8s 8d 9s 9d 10s Js Qs Ks As
+    view.ClearLog();
+
+    const std::vector<std::vector<std::string>> pages = {
+        {"9s", "9d", "10s", "Js", "Qs", "Ks"}, {"As", "", "", "", "", ""},
+        {"6s", "6d", "7s", "7d", "8s", "8d"}};
+    for (int step = 0; step < 3; ++step) {
+        game.OnScroll();
+        EXPECT_EQ(state.m_handPage, (step + 1) % 3);
+        for (int k = 0; k < 6; ++k) {
+            const std::string& name = pages[step][k];
+            const Picture expected = name.empty() ? state.m_emptyPicture : Named(name).picture;
+            EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), expected) << "page " << step + 1 << " place " << k;
+        }
+    }
+    EXPECT_EQ(view.Log(), std::vector<std::string>(3, "ShowPlayerHand()"));
+}
+
+TEST_F(PlayerHandTest, ScrollWithSixCardsStaysOnPageZero) {
+    Arrange({.player = {"6s", "7s", "8s", "9s", "10s", "Js"}});
+    game.OnScroll();
+    EXPECT_EQ(state.m_handPage, 0);
+}
+
+TEST_F(PlayerHandTest, ComputerHandShowsAtMostSixBacks) {
+    Arrange({.computer = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks"}});
+    view.ShowComputerHand();
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(view.PictureIn(kComputerPlaces[k]), state.m_backPicture);
+    EXPECT_EQ(view.TextIn(kComputerCounter), "8");
+
+    state.m_computerCount = 0;
+    view.ShowComputerHand();
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(view.PictureIn(kComputerPlaces[k]), state.m_emptyPicture);
+    EXPECT_EQ(view.TextIn(kComputerCounter), "0");
+}
+
+}  // namespace
