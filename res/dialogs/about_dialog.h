@@ -1,0 +1,10 @@
+#pragma once
+
+// Dialog 100, the About box: the icon, the name and version, one line about
+// the game, OK, and the e-mail (1036) and web (1037) link labels.
+
+#include "dialogs/dialog_template.h"
+
+namespace res {
+extern const DialogTemplate kAboutDialog;
+}  // namespace res

@@ -1,0 +1,19 @@
+#include "dialogs/history_dialog.h"
+
+namespace res {
+namespace {
+
+using namespace style;
+
+constexpr ControlTemplate kControls[] = {
+    ButtonControl(kIdOk, 94, 149, 50, 14, kDefaultButton | kTabStop, "OK"),
+    EditControl(1035, 7, 7, 225, 139, kMultiLine | kReadOnly | kVScroll | kHScroll | kBorder | kTabStop, ""),
+};
+
+}  // namespace
+
+constexpr DialogTemplate kHistoryDialog{
+    198, "ChangeLog", 239, 170, 0, nullptr, kControls,
+};
+
+}  // namespace res

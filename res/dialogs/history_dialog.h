@@ -1,0 +1,10 @@
+#pragma once
+
+// Dialog 198, the change log: OK and a read-only edit (1035) that the
+// dialog fills with string 102.
+
+#include "dialogs/dialog_template.h"
+
+namespace res {
+extern const DialogTemplate kHistoryDialog;
+}  // namespace res

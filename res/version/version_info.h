@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's version information: the version numbers and the string
+// table of US English (1033) in the Unicode code page (1200).
+
+#include <array>
+
+namespace res {
+
+struct VersionNumber {
+    unsigned short major;
+    unsigned short minor;
+    unsigned short patch;
+    unsigned short build;
+};
+
+struct VersionEntry {
+    const char* key;
+    const char* value;
+};
+
+struct VersionInfo {
+    VersionNumber fileVersion;
+    VersionNumber productVersion;
+    unsigned fileFlags;
+    unsigned short language;
+    unsigned short codePage;
+    std::array<VersionEntry, 9> strings;
+};
+
+extern const VersionInfo kVersionInfo;
+
+}  // namespace res

@@ -1,0 +1,131 @@
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QWindow>
+
+#include "history_dlg.h"
+#include "modal_watch.h"
+#include "offscreen_main.h"
+
+class HistoryDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheChangeLogLineByLine();
+    void acceptsNoTyping();
+    void ends_data();
+    void ends();
+};
+
+namespace {
+
+constexpr int kEdit = 1035;
+
+const QStringList kLines{
+    "1 November 2001: version 0.2",
+    "Changes:",
+    "* Bugs with displaying player's cards are fixed.",
+    "* Added: this history, hyperlinks in \"about\" window, 'new game' menu and new icon. ",
+    "* Computer became smarter.",
+    "* Player's cards are sorted",
+    "* Buttons disabling bug is fixed.",
+    "",
+    "30 October 2001: version 0.1",
+};
+
+QStringList Lines(const QPlainTextEdit* edit)
+{
+    QStringList lines;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+}  // namespace
+
+void HistoryDialogTest::showsTheChangeLogLineByLine()
+{
+    CHistoryDlg dialog;
+    dialog.Create();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("ChangeLog"));
+    auto* edit = dialog.GetDlgItem<QPlainTextEdit>(kEdit);
+    QVERIFY(edit);
+    const QStringList lines = Lines(edit);
+    QCOMPARE(lines.size(), kLines.size());
+    for (qsizetype i = 0; i < kLines.size(); ++i)
+        QCOMPARE(lines[i], kLines[i]);
+    QVERIFY(!edit->toPlainText().contains(u'\r'));
+
+    // Both bars are there, the lines do not wrap and the long line needs the
+    // horizontal one.
+    QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(edit->verticalScrollBar()->isVisible());
+    QVERIFY(edit->horizontalScrollBar()->isVisible());
+    QVERIFY(edit->horizontalScrollBar()->maximum() > 0);
+
+    QVERIFY(dialog.GetDlgItem<QPushButton>(res::kIdOk)->hasFocus());
+}
+
+void HistoryDialogTest::acceptsNoTyping()
+{
+    CHistoryDlg dialog;
+    dialog.Create();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* edit = dialog.GetDlgItem<QPlainTextEdit>(kEdit);
+    const QString before = edit->toPlainText();
+
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClicks(edit, "typed");
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(edit->toPlainText(), before);
+    QVERIFY(edit->isReadOnly());
+}
+
+void HistoryDialogTest::ends_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("OK button") << "ok" << res::kIdOk;
+    QTest::newRow("Enter key") << "enter" << res::kIdOk;
+    QTest::newRow("Enter in the edit") << "enter in edit" << res::kIdOk;
+    QTest::newRow("Escape key") << "escape" << res::kIdCancel;
+    QTest::newRow("close box") << "close" << res::kIdCancel;
+}
+
+void HistoryDialogTest::ends()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+
+    CHistoryDlg dialog;
+    OnNextModal<CHistoryDlg>([how](CHistoryDlg* shown) {
+        if (how == u"ok") {
+            QTest::mouseClick(shown->GetDlgItem(res::kIdOk), Qt::LeftButton);
+        } else if (how == u"enter") {
+            QTest::keyClick(shown, Qt::Key_Return);
+        } else if (how == u"enter in edit") {
+            QWidget* edit = shown->GetDlgItem(kEdit);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QVERIFY(edit->hasFocus());
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (how == u"escape") {
+            QTest::keyClick(shown, Qt::Key_Escape);
+        } else {
+            shown->windowHandle()->close();
+        }
+    });
+    QCOMPARE(dialog.DoModal(), result);
+    QVERIFY(!dialog.isVisible());
+}
+
+TARVO_OFFSCREEN_TEST_MAIN(HistoryDialogTest)
+#include "history_dialog_test.moc"

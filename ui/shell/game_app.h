@@ -1,0 +1,30 @@
+#pragma once
+
+// CGameApp: the application. Its name is the program file's name without
+// its extension, the caption of every message box; InitInstance runs the
+// table window, and the program ends when that window ends.
+
+#include <QApplication>
+
+class CTableDlg;
+
+class CGameApp : public QApplication {
+    Q_OBJECT
+
+public:
+    CGameApp(int& argc, char** argv);
+
+    // Runs the table window modally; false, so the program then ends.
+    bool InitInstance();
+
+protected:
+    // F1, anywhere in the program.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // There is no help file: help is the Rules command of the menu.
+    void OnHelp();
+
+    CTableDlg* m_mainWnd = nullptr;
+    bool m_inHelp = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// CHistoryDlg: dialog 198, the change log in a read-only edit. It ends by
+// OK, Enter, Escape or its close box and changes nothing in the game.
+
+#include "dialog.h"
+
+class CHistoryDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CHistoryDlg(QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+};

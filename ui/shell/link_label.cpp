@@ -1,0 +1,174 @@
+#include "link_label.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "link_errors.h"
+#include "message_box.h"
+#include "open_target.h"
+
+namespace {
+
+CLinkLabel::Opener& CurrentOpener()
+{
+    static CLinkLabel::Opener opener = OpenTarget;
+    return opener;
+}
+
+}  // namespace
+
+CLinkLabel::CLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+}
+
+CLinkLabel::Opener CLinkLabel::SetOpener(Opener opener)
+{
+    std::swap(CurrentOpener(), opener);
+    return opener;
+}
+
+void CLinkLabel::Attach()
+{
+    if (m_target.isEmpty())
+        m_target = text();
+    if (text().isEmpty())
+        setText(m_target);
+    m_linkFont = font();
+    m_linkFont.setUnderline(m_showUnderline);
+    setFont(m_linkFont);
+    setWordWrap(false);
+    m_attached = true;
+    FitToText();
+    LoadDefaultCursor();
+    setToolTip(m_target);
+}
+
+void CLinkLabel::SetTarget(const QString& target)
+{
+    m_target = target;
+    if (!m_attached)
+        return;
+    FitToText();
+    setToolTip(m_target);
+}
+
+void CLinkLabel::MarkVisited(bool visited)
+{
+    m_isVisited = visited;
+    if (m_attached)
+        update();
+}
+
+void CLinkLabel::FitToText()
+{
+    if (!m_attached || !m_fitToText)
+        return;
+    QRect r = geometry();
+    const QSize extent = QFontMetrics(m_linkFont).size(Qt::TextSingleLine, text());
+    const Qt::Alignment align = alignment();
+    if (align & Qt::AlignVCenter) {
+        const int half = (r.height() - extent.height()) / 2;
+        r.adjust(0, half, 0, -half);
+    } else {
+        r.setHeight(extent.height());
+    }
+    if (align & Qt::AlignHCenter) {
+        const int half = (r.width() - extent.width()) / 2;
+        r.adjust(half, 0, -half, 0);
+    } else if (align & Qt::AlignRight) {
+        r.setLeft(r.right() + 1 - extent.width());
+    } else {
+        r.setWidth(extent.width());
+    }
+    setGeometry(r);
+}
+
+// The original took its hand from a help program; the desktop's own
+// pointing hand is the cursor a link shows here.
+void CLinkLabel::LoadDefaultCursor()
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CLinkLabel::ShowOpenError(int code)
+{
+    ShowMessageBox(window(), OpenErrorMessage(code), MessageIcon::Warning);
+}
+
+QColor CLinkLabel::TextColour() const
+{
+    if (m_isHover)
+        return m_colourHover;
+    return m_isVisited ? m_colourVisited : m_colourNormal;
+}
+
+// Only the text is drawn: the dialog's background shows behind it.
+void CLinkLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(TextColour());
+    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+}
+
+void CLinkLabel::SetHover(bool hover)
+{
+    m_isHover = hover;
+    repaint();
+    if (hover)
+        grabMouse();
+    else
+        releaseMouse();
+}
+
+void CLinkLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    const bool inside = rect().contains(event->position().toPoint());
+    if (m_isHover != inside)
+        SetHover(inside);
+}
+
+void CLinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    // While the label holds the mouse, a press elsewhere means it has left.
+    const bool inside = rect().contains(event->position().toPoint());
+    if (!inside && m_isHover)
+        SetHover(false);
+    m_pressed = inside && event->button() == Qt::LeftButton;
+}
+
+void CLinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        OnLabelClicked();
+}
+
+void CLinkLabel::hideEvent(QHideEvent* event)
+{
+    if (m_isHover)
+        SetHover(false);
+    QLabel::hideEvent(event);
+}
+
+void CLinkLabel::OnLabelClicked()
+{
+    // Let go of the mouse first: the error box must get it.
+    SetHover(false);
+    const int code = CurrentOpener()(m_target);
+    m_isVisited = link_codes::Opened(code);
+    if (m_isVisited) {
+        MarkVisited(true);
+        return;
+    }
+    update();
+    QApplication::beep();
+    ShowOpenError(code);
+}
