@@ -55,6 +55,9 @@ public:
     // The menu bar of the template's menu; nullptr when it has none.
     QMenuBar* MenuBar() const { return m_menuBar; }
 
+    // Escape and the close box: ends the run at once with res::kIdCancel.
+    void reject() override;
+
 protected:
     virtual void OnInitDialog() {}
     virtual void OnCommand(int id);
@@ -64,9 +67,6 @@ protected:
     virtual QWidget* CreateControl(const res::ControlTemplate& control, QWidget* parent);
     // The accessible name of a picture number; empty by default.
     virtual QString PictureName(int number) const;
-
-    // Escape and the close box.
-    void reject() override;
 
 private:
     void CreateMenuBar();

@@ -1,5 +1,6 @@
 #include "picture_cache.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -28,6 +29,8 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
+    if (!QFile::exists(path))
+        return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};

@@ -79,7 +79,8 @@ void CPictureCtrl::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-// The second press of a double click is not a click of its own.
+// The second press of a double click is not a click of its own (QWidget
+// would pass it on as a press).
 void CPictureCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     m_pressed = false;
     event->accept();

@@ -1,0 +1,179 @@
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialog.h"
+#include "menu/menu_template.h"
+#include "message_box.h"
+#include "picture_ctrl.h"
+#include "table_driver.h"
+
+namespace {
+
+using namespace res;
+using namespace res::style;
+
+constexpr int kGo = 10;
+constexpr int kStatus = 11;
+constexpr int kPlace = 12;
+constexpr int kStill = 13;
+constexpr int kMenuCommand = 500;
+
+constexpr MenuItem kItems[] = {{"&Do", kMenuCommand}};
+constexpr MenuPopup kPopups[] = {{"&Test", kItems}};
+constexpr MenuTemplate kMenu{1, kPopups};
+
+constexpr ControlTemplate kControls[] = {
+    ButtonControl(kGo, 5, 5, 40, 14, kTabStop, "&Go"),
+    TextControl(kStatus, 5, 25, 60, 8, 0, "idle"),
+    PictureControl(kPlace, 70, 5, 46, 58, kSunken | kNotify, 197),
+    PictureControl(kStill, 120, 5, 46, 58, kModalFrame, 196),
+    TextControl(kNoId, 5, 40, 60, 8, 0, "Save && go"),
+    TextControl(kNoId, 5, 50, 60, 8, kNoPrefix, "Save && go"),
+    ButtonControl(kIdOk, 5, 70, 40, 14, kTabStop | kDefaultButton, "OK"),
+};
+
+constexpr DialogTemplate kTestDialog{900, "Test", 180, 90, 0, &kMenu, kControls};
+
+// Ends itself from inside the Go handler, then carries on: a text, a
+// second end with another result, a modal box.
+class EndingDialog : public CDialog {
+public:
+    EndingDialog() : CDialog(kTestDialog) {}
+    std::vector<int> commands;
+
+protected:
+    void OnCommand(int id) override {
+        commands.push_back(id);
+        if (id == kGo) {
+            EndDialog(5);
+            EndDialog(7);
+            SetDlgItemText(kStatus, "after the end");
+            ShowMessageBox(this, "a later box");
+            return;
+        }
+        CDialog::OnCommand(id);
+    }
+};
+
+TEST(DialogUnits, MapToOneAndAHalfByOneAndFiveEighthsPixels) {
+    EXPECT_EQ(MapDialogRect(0, 0, 46, 58).size(), QSize(69, 94));
+    EXPECT_EQ(MapDialogRect(7, 254, 46, 58), QRect(11, 413, 69, 94));
+    EXPECT_EQ(MapDialogRect(0, 0, 423, 319).size(), QSize(635, 518));
+}
+
+TEST(Dialog, EndInsideAHandlerWaitsForTheHandlerAndItsLaterBox) {
+    EndingDialog dialog;
+    BoxCloser closer;
+    const int result = RunModal(dialog, [&] {
+        QTest::mouseClick(dialog.GetDlgItem<QAbstractButton>(kGo), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, 5) << "the first end counts";
+    ASSERT_EQ(closer.Boxes().size(), 1u);
+    EXPECT_TRUE(closer.Boxes()[0].ownerVisible) << "closed inside the later box";
+    EXPECT_EQ(dialog.GetDlgItemText(kStatus), "after the end");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(Dialog, EndOutsideAnyHandlerEndsAtOnce) {
+    CDialog dialog(kTestDialog);
+    const int result = RunModal(dialog, [&] {
+        dialog.EndDialog(3);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(result, 3);
+}
+
+TEST(Dialog, EscapeAndTheCloseBoxEndWithCancel) {
+    {
+        CDialog dialog(kTestDialog);
+        EXPECT_EQ(RunModal(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }), kIdCancel);
+    }
+    {
+        CDialog dialog(kTestDialog);
+        EXPECT_EQ(RunModal(dialog, [&] { dialog.windowHandle()->close(); }), kIdCancel);
+    }
+}
+
+TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {
+    {
+        CDialog dialog(kTestDialog);
+        EXPECT_EQ(RunModal(dialog, [&] {
+            QTest::mouseClick(dialog.GetDlgItem<QAbstractButton>(kIdOk), Qt::LeftButton);
+        }), kIdOk);
+    }
+    {
+        CDialog dialog(kTestDialog);
+        EXPECT_EQ(RunModal(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Return); }), kIdOk);
+    }
+}
+
+TEST(Dialog, ButtonsNotifyingPicturesAndMenuItemsSendTheirCommands) {
+    EndingDialog dialog;
+    dialog.Create();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::mouseClick(dialog.GetDlgItem(kPlace), Qt::LeftButton);
+    QTest::mouseClick(dialog.GetDlgItem(kStill), Qt::LeftButton);
+    QMenu* menu = dialog.MenuBar()->actions().at(0)->menu();
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kPlace, kMenuCommand}));
+}
+
+TEST(Dialog, ControlsFollowTheirTemplate) {
+    CDialog dialog(kTestDialog);
+    dialog.Create();
+    EXPECT_EQ(dialog.windowTitle(), "Test");
+    EXPECT_EQ(dialog.GetDlgItemText(kStatus), "idle");
+    EXPECT_EQ(dialog.GetDlgItem(kNoId), nullptr);
+
+    // The picture sits inside its borders, at its own size.
+    auto* place = dialog.GetDlgItem<CPictureCtrl>(kPlace);
+    EXPECT_EQ(place->contentsRect().size(), QSize(69, 94));
+    EXPECT_EQ(place->pos(), QPoint(105, 8));
+    auto* framed = dialog.GetDlgItem<CPictureCtrl>(kStill);
+    EXPECT_EQ(framed->size(), QSize(69 + 6, 94 + 6));
+
+    EXPECT_EQ(dialog.GetDlgItem(kGo)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(place->focusPolicy(), Qt::NoFocus);
+    auto* ok = dialog.GetDlgItem<QPushButton>(kIdOk);
+    auto* go = dialog.GetDlgItem<QPushButton>(kGo);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(go->isDefault() || go->autoDefault());
+
+    // A label marks a mnemonic with &, unless it shows & as typed.
+    QStringList labels;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Save")) labels.append(label->text());
+    }
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{"Save & go", "Save && go"}));
+}
+
+TEST(MessageBox, IsCaptionedWithTheApplicationsNameAndHasOneOkButton) {
+    QWidget owner;
+    owner.show();
+    BoxCloser closer;
+    ShowMessageBox(&owner, "plain <b>text</b>");
+    ShowMessageBox(&owner, "a warning", MessageIcon::Warning);
+    ASSERT_EQ(closer.Boxes().size(), 2u);
+    for (const BoxCloser::Box& box : closer.Boxes()) {
+        EXPECT_EQ(box.caption, QCoreApplication::applicationName());
+        EXPECT_EQ(box.buttons, 1);
+        EXPECT_EQ(box.owner, &owner);
+    }
+    EXPECT_EQ(closer.Boxes()[0].text, "plain <b>text</b>");
+    EXPECT_EQ(closer.Boxes()[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(closer.Boxes()[1].icon, QMessageBox::Warning);
+}
+
+}  // namespace

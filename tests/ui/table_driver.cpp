@@ -1,0 +1,155 @@
+#include "table_driver.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFile>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <map>
+
+#include "game/controls.h"
+#include "picture_cache.h"
+#include "picture_ctrl.h"
+#include "picture_names.h"
+#include "table_dlg.h"
+
+namespace {
+
+// Every picture number of the program: the cards, the backs and the felt.
+std::vector<int> PictureNumbers() {
+    std::vector<int> numbers;
+    for (int n = 155; n <= 197; ++n) {
+        if (QFile::exists(QStringLiteral(":/pictures/%1.svg").arg(n))) numbers.push_back(n);
+    }
+    return numbers;
+}
+
+const std::vector<QImage>& ImagesAt(qreal ratio, const std::vector<int>& numbers) {
+    static std::map<qreal, std::vector<QImage>> images;
+    auto& list = images[ratio];
+    if (list.empty()) {
+        for (int n : numbers) list.push_back(PicturePixmap(n, ratio).toImage());
+    }
+    return list;
+}
+
+QList<int> AllPlaces() {
+    QList<int> places;
+    for (int c = controls::kComputerPlaces.front(); c <= controls::kDeckPlace; ++c) places.append(c);
+    places.append(controls::kTrashPicture);
+    return places;
+}
+
+}  // namespace
+
+int PictureNumberNamed(const QString& name) {
+    for (int n : PictureNumbers()) {
+        if (PictureName(n) == name) return n;
+    }
+    return 0;
+}
+
+CPictureCtrl* TableDriver::Place(int control) const {
+    return m_table.GetDlgItem<CPictureCtrl>(control);
+}
+
+int TableDriver::NumberIn(int control) const {
+    const QPixmap pixmap = Place(control)->pixmap();
+    if (pixmap.isNull()) return 0;
+    static const std::vector<int> numbers = PictureNumbers();
+    const QImage shown = pixmap.toImage();
+    const auto& images = ImagesAt(pixmap.devicePixelRatio(), numbers);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (images[i] == shown) return numbers[i];
+    }
+    return -1;
+}
+
+QString TableDriver::NameOf(int control) const {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_table.GetDlgItem(control));
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+QString TableDriver::TextOf(int control) const {
+    return m_table.GetDlgItemText(control);
+}
+
+bool TableDriver::Enabled(int control) const {
+    return m_table.GetDlgItem(control)->isEnabled();
+}
+
+void TableDriver::ClickPlace(int k) {
+    QTest::mouseClick(Place(controls::kPlayerPlaces[k]), Qt::LeftButton);
+}
+
+// Through the window system's path, as a real double click arrives: press,
+// release, press, release in quick succession.
+void TableDriver::DoubleClickPlace(int k) {
+    QWidget* place = Place(controls::kPlayerPlaces[k]);
+    const QPoint at = place->mapTo(&m_table, place->rect().center());
+    QTest::mouseDClick(m_table.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void TableDriver::ClickButton(int control) {
+    QTest::mouseClick(m_table.GetDlgItem<QAbstractButton>(control), Qt::LeftButton);
+}
+
+void TableDriver::ChooseMenu(const QString& menuText, const QString& itemText) {
+    QMenuBar* bar = m_table.MenuBar();
+    for (QAction* top : bar->actions()) {
+        if (top->text() != menuText) continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        QMenu* menu = top->menu();
+        if (!QTest::qWaitForWindowExposed(menu)) return;
+        for (QAction* item : menu->actions()) {
+            if (item->text() == itemText) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                return;
+            }
+        }
+    }
+}
+
+QString TableDriver::Snapshot() const {
+    QString shown;
+    for (int control : AllPlaces()) shown += QStringLiteral("%1=%2 ").arg(control).arg(NumberIn(control));
+    for (int control : {controls::kComputerCounter, controls::kPlayerCounter, controls::kDeckCounter,
+                        controls::kTrashCounter, controls::kHintLine}) {
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(TextOf(control));
+    }
+    for (int control : {controls::kScrollButton, controls::kOkButton, controls::kTakeButton})
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(Enabled(control) ? "on" : "off");
+    return shown;
+}
+
+BoxCloser::BoxCloser() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { CloseOpenBox(); });
+    m_timer.start();
+}
+
+std::vector<QString> BoxCloser::Texts() const {
+    std::vector<QString> texts;
+    for (const Box& box : m_boxes) texts.push_back(box.text);
+    return texts;
+}
+
+void BoxCloser::CloseOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    QWidget* owner = box->parentWidget();
+    m_boxes.push_back({box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()), box->icon(),
+                       owner, owner && owner->isVisible()});
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+int RunModal(CDialog& dialog, const std::function<void()>& script) {
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowExposed(&dialog)) script();
+        if (dialog.isVisible()) dialog.done(-1);
+    });
+    return dialog.DoModal();
+}

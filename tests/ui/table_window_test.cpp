@@ -1,0 +1,330 @@
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QAccessible>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/controls.h"
+#include "menu/table_menu.h"
+#include "picture_ctrl.h"
+#include "stacked_deck.h"
+#include "table_dlg.h"
+#include "table_driver.h"
+
+namespace {
+
+using namespace controls;
+
+// Hearts are trumps. The player leads 6s, the computer beats it with 7s;
+// the player may add the other sixes and sevens, each beaten in its suit.
+class TableWindow : public ::testing::Test {
+protected:
+    StackedDeck deck{"Ah", {"7s", "7d", "7c", "8s", "8d", "8c"}, {"6s", "6d", "6c", "9s", "Kd", "10c"}};
+    CTableDlg table{&deck};
+    TableDriver driver{table};
+    BoxCloser closer;
+
+    void ExpectShows(int control, const QString& name) {
+        EXPECT_EQ(driver.NameOf(control), name) << "control " << control;
+        // The game shows only the marbled one of the two backs.
+        const int number = name == "card back" ? 196 : PictureNumberNamed(name);
+        EXPECT_EQ(driver.NumberIn(control), number) << "control " << control;
+    }
+};
+
+TEST_F(TableWindow, ShowsTheDealtGameAtStart) {
+    RunModal(table, [&] {
+        for (int control : kComputerPlaces) ExpectShows(control, "card back");
+        // Sorted by rank; cards of one rank keep the order of the deal.
+        const char* hand[] = {"6 of spades", "6 of diamonds", "6 of clubs",
+                              "9 of spades", "10 of clubs", "K of diamonds"};
+        for (int k = 0; k < 6; ++k) ExpectShows(kPlayerPlaces[k], hand[k]);
+        for (int control : kAttackPlaces) ExpectShows(control, "empty place");
+        for (int control : kDefencePlaces) ExpectShows(control, "empty place");
+        ExpectShows(kTrumpPlace, "A of hearts");
+        ExpectShows(kDeckPlace, "card back");
+        ExpectShows(kTrashPicture, "card back");
+
+        EXPECT_EQ(driver.TextOf(kComputerCounter), "6");
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), "6");
+        EXPECT_EQ(driver.TextOf(kDeckCounter), "24");
+        EXPECT_EQ(driver.TextOf(kTrashCounter), "0");
+        EXPECT_EQ(driver.TextOf(kHintLine), "Your move...");
+        for (int button : {kScrollButton, kOkButton, kTakeButton}) EXPECT_FALSE(driver.Enabled(button));
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, HasAFixedFrameWithTheMenuAndTheIcon) {
+    table.Create();
+    EXPECT_EQ(table.windowTitle(), "Tarvo game");
+    EXPECT_FALSE(table.windowIcon().isNull());
+    const Qt::WindowFlags flags = table.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    EXPECT_EQ(table.minimumSize(), table.maximumSize());
+    EXPECT_EQ(table.size(), QSize(635, 518 + table.MenuBar()->height()));
+
+    QStringList menu;
+    for (QAction* top : table.MenuBar()->actions()) {
+        for (QAction* item : top->menu()->actions()) menu.append(top->text() + " " + item->text());
+    }
+    EXPECT_EQ(menu, (QStringList{"&File &New game", "&File E&xit", "&Help &Rules", "&Help &History",
+                                 "&Help &About"}));
+}
+
+TEST_F(TableWindow, EveryCardPlaceHoldsAWholeCardPicture) {
+    table.Create();
+    for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control) {
+        EXPECT_EQ(driver.Place(control)->contentsRect().size(), QSize(69, 94)) << "control " << control;
+    }
+}
+
+TEST_F(TableWindow, OnlyTheThreeButtonsTakeTheFocusInTheirOrder) {
+    table.Create();
+    QList<QWidget*> focusable;
+    for (QWidget* child : table.findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus && child != table.MenuBar()) focusable.append(child);
+    }
+    EXPECT_EQ(focusable.size(), 3);
+    QWidget* scroll = table.GetDlgItem(kScrollButton);
+    EXPECT_EQ(scroll->nextInFocusChain(), table.GetDlgItem(kOkButton));
+    EXPECT_EQ(table.GetDlgItem(kOkButton)->nextInFocusChain(), table.GetDlgItem(kTakeButton));
+    for (int button : {kScrollButton, kOkButton, kTakeButton}) {
+        auto* push = table.GetDlgItem<QPushButton>(button);
+        EXPECT_FALSE(push->isDefault() || push->autoDefault()) << "button " << button;
+    }
+}
+
+TEST_F(TableWindow, OnlyTheHandPlacesAnswerClicks) {
+    RunModal(table, [&] {
+        const QString before = driver.Snapshot();
+        for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control) {
+            if (control >= kPlayerPlaces.front() && control <= kPlayerPlaces.back()) continue;
+            QTest::mouseClick(driver.Place(control), Qt::LeftButton);
+        }
+        QTest::mouseClick(driver.Place(kTrashPicture), Qt::LeftButton);
+        EXPECT_EQ(driver.Snapshot(), before);
+        EXPECT_TRUE(closer.Boxes().empty());
+
+        driver.ClickPlace(0);
+        EXPECT_NE(driver.Snapshot(), before);
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, TheSecondAttackCardLiesInControl1016) {
+    RunModal(table, [&] {
+        driver.ClickPlace(0);
+        ExpectShows(1014, "6 of spades");
+        ExpectShows(1020, "7 of spades");
+        EXPECT_EQ(driver.TextOf(kHintLine), "Press OK to end your move, or add another card");
+
+        driver.ClickPlace(0);
+        ExpectShows(1016, "6 of diamonds");
+        ExpectShows(1021, "7 of diamonds");
+        ExpectShows(1015, "empty place");
+        // Second from the left.
+        EXPECT_LT(driver.Place(1014)->x(), driver.Place(1016)->x());
+        EXPECT_LT(driver.Place(1016)->x(), driver.Place(1015)->x());
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), "4");
+        EXPECT_EQ(driver.TextOf(kComputerCounter), "4");
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, ThePlaceSetLastLiesOnTop) {
+    RunModal(table, [&] {
+        const auto topAt = [&](int lower, int upper) {
+            QWidget* place = driver.Place(upper);
+            const QRect both = driver.Place(lower)->geometry().intersected(place->geometry());
+            ASSERT_FALSE(both.isEmpty());
+            EXPECT_EQ(place->parentWidget()->childAt(both.center()), place) << upper << " over " << lower;
+        };
+        topAt(kTrumpPlace, kDeckPlace);
+        topAt(1014, 1020);
+        driver.ClickPlace(0);
+        topAt(1014, 1020);
+
+        // Set in the other order, the other place lies on top.
+        table.ShowTrumpPicture(table.LoadPicture(179));
+        topAt(kDeckPlace, kTrumpPlace);
+        table.ShowAttackCard(0, table.LoadPicture(184));
+        topAt(1020, 1014);
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, ADisabledButtonIgnoresAClick) {
+    RunModal(table, [&] {
+        const QString before = driver.Snapshot();
+        for (int button : {kScrollButton, kOkButton, kTakeButton}) driver.ClickButton(button);
+        EXPECT_EQ(driver.Snapshot(), before);
+
+        driver.ClickPlace(0);
+        ASSERT_TRUE(driver.Enabled(kOkButton));
+        driver.ClickButton(kOkButton);
+        // The beaten pair went to the trash and the computer leads.
+        EXPECT_EQ(driver.TextOf(kTrashCounter), "2");
+        ExpectShows(1020, "empty place");
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, ADoubleClickPlaysOneCard) {
+    RunModal(table, [&] {
+        driver.DoubleClickPlace(0);
+        ExpectShows(1014, "6 of spades");
+        ExpectShows(1016, "empty place");
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), "5");
+        EXPECT_TRUE(closer.Boxes().empty());
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, ARefusedCardIsToldInABoxAndChangesNothing) {
+    struct Case {
+        int place;
+        const char* text;
+    };
+    // After 6s beaten by 7s the hand is 6d 6c 9s 10c Kd.
+    const Case cases[] = {{5, "There's no card here!"}, {2, "Wrong move 9 of spades"}};
+    RunModal(table, [&] {
+        driver.ClickPlace(0);
+        for (const Case& c : cases) {
+            const QString before = driver.Snapshot();
+            const std::size_t boxes = closer.Boxes().size();
+            driver.ClickPlace(c.place);
+            ASSERT_EQ(closer.Boxes().size(), boxes + 1) << c.text;
+            const BoxCloser::Box& box = closer.Boxes().back();
+            EXPECT_EQ(box.text, c.text);
+            EXPECT_EQ(box.caption, QCoreApplication::applicationName());
+            EXPECT_EQ(box.buttons, 1);
+            EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+            EXPECT_EQ(box.owner, &table);
+            EXPECT_EQ(driver.Snapshot(), before) << c.text;
+        }
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, NewGameDealsAfreshWithTheButtonsOff) {
+    RunModal(table, [&] {
+        driver.ClickPlace(0);
+        ASSERT_TRUE(driver.Enabled(kOkButton));
+        driver.ChooseMenu("&File", "&New game");
+        // The stacked deck deals the same cards again.
+        ExpectShows(1014, "empty place");
+        ExpectShows(kPlayerPlaces[0], "6 of spades");
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), "6");
+        EXPECT_EQ(driver.TextOf(kHintLine), "Your move...");
+        for (int button : {kScrollButton, kOkButton, kTakeButton}) EXPECT_FALSE(driver.Enabled(button));
+        EXPECT_TRUE(table.isVisible());
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, ExitEndsTheRunWithOkAndNoQuestion) {
+    const int result = RunModal(table, [&] {
+        driver.ClickPlace(0);
+        driver.ChooseMenu("&File", "E&xit");
+    });
+    EXPECT_EQ(result, res::kIdOk);
+    EXPECT_TRUE(closer.Boxes().empty());
+}
+
+TEST_F(TableWindow, RulesAreNotWrittenYet) {
+    RunModal(table, [&] {
+        const QString before = driver.Snapshot();
+        driver.ChooseMenu("&Help", "&Rules");
+        EXPECT_EQ(closer.Texts(), (std::vector<QString>{"Sorry, not implemented yet :("}));
+        EXPECT_EQ(driver.Snapshot(), before);
+        EXPECT_TRUE(table.isVisible());
+        table.EndDialog(0);
+    });
+}
+
+TEST_F(TableWindow, EscapeAndTheCloseBoxEndTheRunAtOnce) {
+    EXPECT_EQ(RunModal(table, [&] {
+        driver.ClickPlace(0);
+        QTest::keyClick(&table, Qt::Key_Escape);
+        EXPECT_FALSE(table.isVisible());
+    }), res::kIdCancel);
+
+    StackedDeck again{"Ah", {}, {}};
+    CTableDlg other{&again};
+    EXPECT_EQ(RunModal(other, [&] { other.windowHandle()->close(); }), res::kIdCancel);
+    EXPECT_TRUE(closer.Boxes().empty());
+}
+
+// Closes the table and then, in the same event, still shows a hint and a
+// box, as the end of a game does.
+class ClosingTable : public CTableDlg {
+public:
+    using CTableDlg::CTableDlg;
+
+protected:
+    void OnCommand(int id) override {
+        if (id == commands::kRules) {
+            CloseTable();
+            CloseTable();
+            SetHint("after the close");
+        }
+        CTableDlg::OnCommand(id);
+    }
+};
+
+TEST_F(TableWindow, CloseTableWaitsForTheEndOfTheEvent) {
+    ClosingTable closing{&deck};
+    const int result = RunModal(closing, [&] {
+        TableDriver(closing).ChooseMenu("&Help", "&Rules");
+        EXPECT_FALSE(closing.isVisible());
+    });
+    EXPECT_EQ(result, res::kIdOk);
+    ASSERT_EQ(closer.Boxes().size(), 1u);
+    EXPECT_TRUE(closer.Boxes()[0].ownerVisible) << "closed inside the box of the same event";
+    EXPECT_EQ(closing.GetDlgItemText(kHintLine), "after the close");
+}
+
+TEST_F(TableWindow, CountersHintAndButtonsAreReadAsTheyShow) {
+    RunModal(table, [&] {
+        driver.ClickPlace(0);
+        EXPECT_EQ(driver.NameOf(kHintLine), "Press OK to end your move, or add another card");
+        EXPECT_EQ(driver.NameOf(kPlayerCounter), "5");
+        EXPECT_EQ(driver.NameOf(kOkButton), "OK");
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(table.GetDlgItem(kOkButton));
+        EXPECT_EQ(ok->role(), QAccessible::Button);
+        EXPECT_FALSE(ok->state().disabled);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(table.GetDlgItem(kTakeButton))->state().disabled);
+        QAccessibleInterface* place = QAccessible::queryAccessibleInterface(driver.Place(1014));
+        EXPECT_EQ(place->role(), QAccessible::Graphic);
+        EXPECT_EQ(place->text(QAccessible::Name), "6 of spades");
+        table.EndDialog(0);
+    });
+}
+
+// Run once more at QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+TEST_F(TableWindow, PicturesAreRenderedAtTheScreensPixelRatio) {
+    RunModal(table, [&] {
+        const char* scale = std::getenv("QT_SCALE_FACTOR");
+        const qreal ratio = scale ? std::atof(scale) : 1.0;
+        ASSERT_EQ(table.devicePixelRatioF(), ratio);
+        for (int control : {kPlayerPlaces[0], kTrumpPlace, kDeckPlace, kTrashPicture}) {
+            const QPixmap pixmap = driver.Place(control)->pixmap();
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio) << control;
+            EXPECT_EQ(pixmap.size(), QSize(69, 94) * ratio) << control;
+        }
+        table.EndDialog(0);
+    });
+}
+
+}  // namespace

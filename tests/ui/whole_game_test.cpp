@@ -1,0 +1,110 @@
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "game/controls.h"
+#include "game/game.h"
+#include "picture_names.h"
+#include "recording_view.h"
+#include "stub_random.h"
+#include "table_dlg.h"
+#include "table_driver.h"
+
+namespace {
+
+using namespace controls;
+
+// The rules played a second time, without a window, on the same deck and
+// the same clicks: after every click the window must show what the rules
+// told this view.
+class Shadow {
+public:
+    explicit Shadow(std::uint64_t seed) : m_random(seed) { m_game.StartNewGame(); }
+
+    Game& game() { return m_game; }
+    const RecordingView& view() const { return m_view; }
+
+    // What the window should show, in TableDriver::Snapshot's form.
+    QString Snapshot() const {
+        QString shown;
+        for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control)
+            shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.NumberIn(control));
+        shown += QStringLiteral("%1=196 ").arg(kTrashPicture);
+        for (int control : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter, kHintLine})
+            shown += QStringLiteral("%1=%2 ").arg(control).arg(QString::fromStdString(m_view.TextIn(control)));
+        for (int control : {kScrollButton, kOkButton, kTakeButton})
+            shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.IsEnabled(control) ? "on" : "off");
+        return shown;
+    }
+
+private:
+    GameState m_state{};
+    RecordingView m_view{m_state, RecordingView::Logging::Off};
+    PseudoRandom m_random;
+    Game m_game{m_state, m_view, &m_random};
+};
+
+// A plain player: a card that the rules take if there is one (trying the
+// other pages of a long hand), else OK, else Take.
+class WholeGame : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WholeGame, PlayedByClicksToItsResult) {
+    PseudoRandom random(GetParam());
+    CTableDlg table(&random);
+    Shadow shadow(GetParam());
+    TableDriver driver(table);
+    BoxCloser closer;
+    int clicks = 0;
+
+    const int result = RunModal(table, [&] {
+        ASSERT_EQ(driver.Snapshot(), shadow.Snapshot()) << "at the start";
+        const auto after = [&](const char* what) {
+            ++clicks;
+            if (table.isVisible()) ASSERT_EQ(driver.Snapshot(), shadow.Snapshot()) << "after " << what;
+        };
+        int scrollsWithoutPlay = 0;
+        while (table.isVisible() && clicks < 3000) {
+            bool played = false;
+            for (int k = 0; k < 6 && !played && table.isVisible(); ++k) {
+                if (driver.NameOf(kPlayerPlaces[k]) == "empty place") continue;
+                const QString before = driver.Snapshot();
+                driver.ClickPlace(k);
+                shadow.game().OnHandPlace(k);
+                after("a card");
+                played = !table.isVisible() || driver.Snapshot() != before;
+            }
+            if (played) {
+                scrollsWithoutPlay = 0;
+            } else if (driver.Enabled(kScrollButton) && scrollsWithoutPlay < 6) {
+                ++scrollsWithoutPlay;
+                driver.ClickButton(kScrollButton);
+                shadow.game().OnScroll();
+                after("Scroll");
+            } else if (driver.Enabled(kOkButton)) {
+                driver.ClickButton(kOkButton);
+                shadow.game().OnOkButton();
+                after("OK");
+            } else {
+                ASSERT_TRUE(driver.Enabled(kTakeButton)) << "no move left: " << driver.Snapshot().toStdString();
+                driver.ClickButton(kTakeButton);
+                shadow.game().OnTake();
+                after("Take");
+            }
+        }
+    });
+
+    EXPECT_EQ(result, res::kIdOk) << "after " << clicks << " clicks";
+    ASSERT_FALSE(closer.Boxes().empty());
+    const BoxCloser::Box& last = closer.Boxes().back();
+    EXPECT_TRUE(last.text == "You have won" || last.text == "Computer has won" || last.text == "No winner this time")
+        << last.text.toStdString();
+    EXPECT_TRUE(last.ownerVisible) << "the table closed under its result";
+    EXPECT_TRUE(shadow.view().Closed());
+    std::vector<QString> expected;
+    for (const auto& message : shadow.view().Messages()) expected.push_back(QString::fromStdString(message.text));
+    EXPECT_EQ(closer.Texts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+}  // namespace
