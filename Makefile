@@ -19,3 +19,25 @@ configure: deps
 
 deps:
 	tools/install-deps
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: sanitize fuzz
+sanitize: deps
+	cmake -S . -B build-asan -G Ninja -DTARVO_WERROR=$(WERROR) -DTARVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	$(SAN_ENV) cmake --build build-asan -j $(JOBS)
+	cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+# A fixed-time run of the engine fuzzer from the corpus in the repo. What it
+# finds is written to build-fuzz/, never into the repo.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTARVO_FUZZ=ON \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+	cmake --build build-fuzz --target engine_fuzzer
+	mkdir -p build-fuzz/corpus
+	build-fuzz/tests/fuzz/engine_fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
+		build-fuzz/corpus tests/fuzz/corpus
