@@ -58,14 +58,18 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
 
     const int result = RunModal(table, [&] {
         ASSERT_EQ(driver.Snapshot(), shadow.Snapshot()) << "at the start";
+        bool same = true;
         const auto after = [&](const char* what) {
             ++clicks;
-            if (table.isVisible()) ASSERT_EQ(driver.Snapshot(), shadow.Snapshot()) << "after " << what;
+            if (table.isVisible()) {
+                EXPECT_EQ(driver.Snapshot(), shadow.Snapshot()) << "after " << what << ", click " << clicks;
+                same = driver.Snapshot() == shadow.Snapshot();
+            }
         };
         int scrollsWithoutPlay = 0;
-        while (table.isVisible() && clicks < 3000) {
+        while (same && table.isVisible() && clicks < 3000) {
             bool played = false;
-            for (int k = 0; k < 6 && !played && table.isVisible(); ++k) {
+            for (int k = 0; k < 6 && same && !played && table.isVisible(); ++k) {
                 if (driver.NameOf(kPlayerPlaces[k]) == "empty place") continue;
                 const QString before = driver.Snapshot();
                 driver.ClickPlace(k);
@@ -73,6 +77,7 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
                 after("a card");
                 played = !table.isVisible() || driver.Snapshot() != before;
             }
+            if (!same) break;
             if (played) {
                 scrollsWithoutPlay = 0;
             } else if (driver.Enabled(kScrollButton) && scrollsWithoutPlay < 6) {
