@@ -1,11 +1,15 @@
 #include "card.h"
 
+#include <cstdint>
 #include <cstring>
 
-const char* const kRankTexts[9] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-const char* const kSuitTexts[4] = {"hearts", "diamonds", "clubs", "spades"};
-
 namespace {
+
+// The shared texts sit in two blocks, so the address of a card's text
+// tells which rank or suit it is without reading it. Texts from elsewhere
+// are compared letter by letter and give the same answers.
+constexpr char kRankBlock[9][3] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr char kSuitBlock[4][9] = {"hearts", "diamonds", "clubs", "spades"};
 
 // Rows in the order of kSuitTexts, columns in the order of kRankTexts.
 constexpr int kPictureNumbers[4][9] = {
@@ -17,17 +21,34 @@ constexpr int kPictureNumbers[4][9] = {
 
 constexpr int kUnknownCardPicture = 195;
 
-int IndexOfText(const char* text, const char* const* texts, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (std::strcmp(text, texts[i]) == 0) return i;
+// The row of block that text is, or -1 when text lies outside the block.
+template <std::size_t Rows, std::size_t Width>
+int RowOf(const char* text, const char (&block)[Rows][Width]) {
+    const std::uintptr_t offset =
+        reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(&block[0][0]);
+    if (offset >= Rows * Width || offset % Width != 0) return -1;
+    return static_cast<int>(offset / Width);
+}
+
+// The row of block whose text equals text, or -1.
+template <std::size_t Rows, std::size_t Width>
+int IndexOf(const char* text, const char (&block)[Rows][Width]) {
+    if (const int row = RowOf(text, block); row >= 0) return row;
+    for (std::size_t i = 0; i < Rows; ++i) {
+        if (std::strcmp(text, block[i]) == 0) return static_cast<int>(i);
     }
     return -1;
 }
 
 }  // namespace
 
+const char* const kRankTexts[9] = {kRankBlock[0], kRankBlock[1], kRankBlock[2],
+                                   kRankBlock[3], kRankBlock[4], kRankBlock[5],
+                                   kRankBlock[6], kRankBlock[7], kRankBlock[8]};
+const char* const kSuitTexts[4] = {kSuitBlock[0], kSuitBlock[1], kSuitBlock[2], kSuitBlock[3]};
+
 int RankValue(const char* rank) {
-    return IndexOfText(rank, kRankTexts, 9) + 1;
+    return IndexOf(rank, kRankBlock) + 1;
 }
 
 bool RankHigher(const char* a, const char* b) {
@@ -35,6 +56,9 @@ bool RankHigher(const char* a, const char* b) {
 }
 
 bool SameRank(const Card& a, const Card& b) {
+    if (a.rank == b.rank) return true;
+    // Two different shared texts are two different ranks.
+    if (RowOf(a.rank, kRankBlock) >= 0 && RowOf(b.rank, kRankBlock) >= 0) return false;
     return std::strcmp(a.rank, b.rank) == 0;
 }
 
@@ -44,9 +68,9 @@ bool Beats(const Card& card, const Card& attack, const Card& trump) {
 }
 
 int CardPictureNumber(const char* rank, const char* suit) {
-    const int s = IndexOfText(suit, kSuitTexts, 4);
+    const int s = IndexOf(suit, kSuitBlock);
     if (s < 0) return kUnknownCardPicture;
-    const int r = IndexOfText(rank, kRankTexts, 9);
+    const int r = IndexOf(rank, kRankBlock);
     if (r < 0) return kUnknownCardPicture;
     return kPictureNumbers[s][r];
 }

@@ -1,7 +1,8 @@
 #include "table_view.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "controls.h"
@@ -11,6 +12,19 @@ namespace {
 bool IsRowSlot(int k) {
     return k >= 0 && k < kRowSlots;
 }
+
+// A count in decimal, without the cost of a format string.
+class CounterText {
+public:
+    explicit CounterText(std::uint8_t count) {
+        m_end = std::to_chars(m_digits, m_digits + sizeof m_digits, count).ptr;
+    }
+    std::string_view text() const { return {m_digits, static_cast<std::size_t>(m_end - m_digits)}; }
+
+private:
+    char m_digits[3];
+    char* m_end;
+};
 
 }  // namespace
 
@@ -50,14 +64,20 @@ void TableView::ShowPlayerHand() {
     if (s.m_attackCount == 0) EnableButton(controls::kOkButton, false);
 
     // Full passes over the whole hand, no early stop: equal ranks never
-    // swap, so they keep the order in which they came into the hand.
+    // swap, so they keep the order in which they came into the hand. Each
+    // card's rank value and empty mark are worked out once and travel with
+    // it, which gives the same swaps as testing the cards at every step.
+    std::array<std::uint8_t, kHandSlots> value;
+    std::array<bool, kHandSlots> empty;
+    for (int i = 0; i < n; ++i) {
+        value[i] = static_cast<std::uint8_t>(RankValue(s.m_playerHand[i].rank));
+        empty[i] = s.m_playerHand[i].picture == s.m_emptyPicture;
+    }
     for (std::uint8_t pass = 1; pass < n; ++pass) {
         for (std::uint8_t j = 0; j + 1 < n; ++j) {
-            Card& a = s.m_playerHand[j];
-            Card& b = s.m_playerHand[j + 1];
-            if (RankHigher(a.rank, b.rank) && a.picture != s.m_emptyPicture &&
-                b.picture != s.m_emptyPicture) {
-                std::swap(a, b);
+            if (value[j] > value[j + 1] && !empty[j] && !empty[j + 1]) {
+                std::swap(s.m_playerHand[j], s.m_playerHand[j + 1]);
+                std::swap(value[j], value[j + 1]);
             }
         }
     }
@@ -69,17 +89,14 @@ void TableView::ShowPlayerHand() {
 }
 
 void TableView::UpdateCounters() {
-    char computer[4];
-    char player[4];
-    char number[12];
-    std::snprintf(computer, sizeof computer, "%i", m_state.m_computerCount);
-    std::snprintf(player, sizeof player, "%i", m_state.m_playerCount);
-    std::snprintf(number, sizeof number, "%d", m_state.m_deckCount);
-    ShowText(controls::kDeckCounter, number);
-    ShowText(controls::kPlayerCounter, player);
-    ShowText(controls::kComputerCounter, computer);
-    std::snprintf(number, sizeof number, "%d", m_state.m_trashCount);
-    ShowText(controls::kTrashCounter, number);
+    // The hand counters read as "%i" prints them, the deck and trash
+    // counters as "%d" does; for counts these are the same digits.
+    const CounterText computer(m_state.m_computerCount);
+    const CounterText player(m_state.m_playerCount);
+    ShowText(controls::kDeckCounter, CounterText(m_state.m_deckCount).text());
+    ShowText(controls::kPlayerCounter, player.text());
+    ShowText(controls::kComputerCounter, computer.text());
+    ShowText(controls::kTrashCounter, CounterText(m_state.m_trashCount).text());
 }
 
 void TableView::SetHint(std::string_view text) {

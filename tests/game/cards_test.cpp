@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/card.h"
 
@@ -48,6 +49,30 @@ TEST(SameRank, ComparesRankTextsOnly) {
     EXPECT_TRUE(SameRank(tenHearts, tenSpades));
     EXPECT_TRUE(SameRank(tenHearts, copiedTen));
     EXPECT_FALSE(SameRank(tenHearts, nineHearts));
+}
+
+// Cards of the game refer to the shared texts; copies of the texts must
+// give the same answers as the shared ones.
+TEST(CardTexts, CopiesCompareLikeTheSharedTexts) {
+    std::vector<std::string> copies(kRankTexts, kRankTexts + 9);
+    for (int a = 0; a < 9; ++a) {
+        EXPECT_EQ(RankValue(copies[a].c_str()), a + 1);
+        for (int b = 0; b < 9; ++b) {
+            const Card shared{kRankTexts[a], kSuitTexts[0], Picture{1}};
+            const Card other{kRankTexts[b], kSuitTexts[1], Picture{2}};
+            const Card copied{copies[b].c_str(), kSuitTexts[1], Picture{3}};
+            EXPECT_EQ(SameRank(shared, other), a == b);
+            EXPECT_EQ(SameRank(shared, copied), a == b);
+        }
+        for (int s = 0; s < 4; ++s) {
+            const std::string suit = kSuitTexts[s];
+            EXPECT_EQ(CardPictureNumber(copies[a].c_str(), suit.c_str()),
+                      CardPictureNumber(kRankTexts[a], kSuitTexts[s]));
+        }
+    }
+    // A text inside a shared one is not that one: "0" is the end of "10".
+    EXPECT_EQ(RankValue(kRankTexts[4] + 1), 0);
+    EXPECT_EQ(CardPictureNumber(kRankTexts[0], kSuitTexts[1] + 1), 195);
 }
 
 struct BeatsCase {

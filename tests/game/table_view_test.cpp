@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "state_checks.h"
 #include "table_fixture.h"
 
@@ -55,6 +57,22 @@ TEST_F(PrimitiveTest, UpdateCountersShowsDeckPlayerComputerTrash) {
     view.UpdateCounters();
     EXPECT_EQ(view.primitives, (std::vector<std::string>{
         "1028=\"0\"", "1001=\"13\"", "1000=\"8\"", "1034=\"15\""}));
+}
+
+TEST_F(PrimitiveTest, CountersReadAsTheFormatsPrintThemForEveryCount) {
+    for (int count = 0; count < 256; ++count) {
+        state.m_deckCount = state.m_playerCount = state.m_computerCount = state.m_trashCount =
+            static_cast<std::uint8_t>(count);
+        view.UpdateCounters();
+        char d[12];
+        char i[12];
+        std::snprintf(d, sizeof d, "%d", count);
+        std::snprintf(i, sizeof i, "%i", count);
+        EXPECT_EQ(view.TextIn(kDeckCounter), d);
+        EXPECT_EQ(view.TextIn(kTrashCounter), d);
+        EXPECT_EQ(view.TextIn(kPlayerCounter), i);
+        EXPECT_EQ(view.TextIn(kComputerCounter), i);
+    }
 }
 
 TEST_F(PrimitiveTest, ShowComputerHandLaysTheFeltThenTheBacks) {

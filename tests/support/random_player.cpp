@@ -2,14 +2,47 @@
 
 #include "game/controls.h"
 
-PlayerEvent RandomEvent(ChoiceSource& choices) {
-    // Weights per thousand events.
-    const unsigned roll = choices.Below(1000);
-    if (roll < 2) return {Action::NewGame, 0};
-    if (roll < 110) return {Action::Ok, 0};
-    if (roll < 190) return {Action::Take, 0};
-    if (roll < 260) return {Action::Scroll, 0};
-    return {Action::HandPlace, static_cast<int>(choices.Below(6))};
+namespace {
+
+// Would the player's card be taken, as far as the player can tell?
+bool Fits(const GameState& s, const Card& card) {
+    if (s.m_playerDefends) {
+        return s.m_attackCount > s.m_defenceCount && Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump);
+    }
+    if (s.m_defenceCount == 0) return true;
+    for (int k = 0; k < s.m_attackCount; ++k) {
+        if (SameRank(card, s.m_attack[k])) return true;
+    }
+    for (int k = 0; k < s.m_defenceCount; ++k) {
+        if (SameRank(card, s.m_defence[k])) return true;
+    }
+    return false;
+}
+
+PlayerEvent BlindEvent(ChoiceSource& choices) {
+    switch (choices.Below(10)) {
+    case 7: return {Action::Ok, 0};
+    case 8: return {Action::Take, 0};
+    case 9: return {Action::Scroll, 0};
+    default: return {Action::HandPlace, static_cast<int>(choices.Below(6))};
+    }
+}
+
+}  // namespace
+
+PlayerEvent RandomEvent(const GameState& s, const HeadlessView& view, ChoiceSource& choices) {
+    if (choices.Below(2000) == 0) return {Action::NewGame, 0};
+    if (choices.Below(2) == 0) return BlindEvent(choices);
+
+    int fitting[6];
+    unsigned count = 0;
+    for (int k = 0; k < 6; ++k) {
+        const Card& card = s.m_playerHand[s.m_handPage * 6 + k];
+        if (card.picture != s.m_emptyPicture && Fits(s, card)) fitting[count++] = k;
+    }
+    if (count > 0) return {Action::HandPlace, fitting[choices.Below(count)]};
+    if (view.IsEnabled(controls::kScrollButton) && choices.Below(3) != 0) return {Action::Scroll, 0};
+    return {s.m_playerDefends ? Action::Take : Action::Ok, 0};
 }
 
 bool Perform(Game& game, const HeadlessView& view, PlayerEvent event) {

@@ -31,17 +31,21 @@ struct PlayerEvent {
     int place;  // 0..5, for HandPlace
 };
 
-// One window event, as a player clicking at random might make it: mostly
-// the hand places (cards that fit, cards that do not, empty places), the
-// three buttons, and now and then New game.
-PlayerEvent RandomEvent(ChoiceSource& choices);
+// One window event, as a player clicking half at random might make it.
+// Half of the events are blind: any of the six hand places (empty ones,
+// cards that do not beat, ranks that are not on the table) or any of the
+// three buttons. The other half are what a player reading the table would
+// try: a card on the page on show that fits, else Scroll to look further,
+// else Take or OK. Now and then, in any state, New game.
+PlayerEvent RandomEvent(const GameState& state, const HeadlessView& view, ChoiceSource& choices);
 
 // Hands event to the game as the window would: a click on a disabled
 // button is ignored. Returns false if it was ignored.
 bool Perform(Game& game, const HeadlessView& view, PlayerEvent event);
 
-inline PlayerEvent PlayRandomEvent(Game& game, const HeadlessView& view, ChoiceSource& choices) {
-    const PlayerEvent event = RandomEvent(choices);
+inline PlayerEvent PlayRandomEvent(Game& game, const GameState& state, const HeadlessView& view,
+                                   ChoiceSource& choices) {
+    const PlayerEvent event = RandomEvent(state, view, choices);
     Perform(game, view, event);
     return event;
 }
