@@ -1,10 +1,7 @@
-#include <QApplication>
-
-#include "table_dlg.h"
+#include "game_app.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    CTableDlg table;
-    table.DoModal();
+    CGameApp app(argc, argv);
+    app.InitInstance();
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "table_dlg.h"
 
+#include "about_dlg.h"
 #include "dialogs/table_dialog.h"
 #include "game/controls.h"
+#include "history_dlg.h"
 #include "menu/table_menu.h"
 #include "message_box.h"
 #include "picture_cache.h"
@@ -58,21 +60,39 @@ void CTableDlg::OnCommand(int id) {
     case commands::kRules:
         ShowMessage("Sorry, not implemented yet :(");
         break;
+    case commands::kHistory:
+        OnHistory();
+        break;
+    case commands::kAbout:
+        OnAbout();
+        break;
     default:
         CDialog::OnCommand(id);
     }
+}
+
+// Both side dialogs are modal over the table and change nothing in the game.
+void CTableDlg::OnHistory() {
+    CHistoryDlg dialog(this);
+    dialog.DoModal();
+}
+
+void CTableDlg::OnAbout() {
+    CAboutDlg dialog(this);
+    dialog.DoModal();
 }
 
 QString CTableDlg::PictureName(int number) const {
     return ::PictureName(number);
 }
 
+// A game loads all 38 of its pictures but shows only some of them at
+// first: each is rendered when a place first shows it.
 Picture CTableDlg::LoadPicture(int number) {
-    QPixmap pixmap = PicturePixmap(number, devicePixelRatioF());
-    if (pixmap.isNull())
+    if (!PictureExists(number))
         return kNoPicture;
     const Picture picture{++m_lastPicture};
-    m_pictures.emplace(picture, LoadedPicture{number, std::move(pixmap)});
+    m_pictures.emplace(picture, LoadedPicture{number, QPixmap()});
     return picture;
 }
 
@@ -81,10 +101,14 @@ void CTableDlg::ShowPicture(int control, Picture picture) {
     if (!place)
         return;
     const auto loaded = m_pictures.find(picture);
-    if (loaded == m_pictures.end())
+    if (loaded == m_pictures.end()) {
         place->ShowPixmap({}, ::PictureName(0));
-    else
-        place->ShowPixmap(loaded->second.pixmap, ::PictureName(loaded->second.number));
+    } else {
+        LoadedPicture& shown = loaded->second;
+        if (shown.pixmap.isNull())
+            shown.pixmap = PicturePixmap(shown.number, devicePixelRatioF());
+        place->ShowPixmap(shown.pixmap, ::PictureName(shown.number));
+    }
     // Places overlap: the one set last lies on top, as a card laid on another.
     place->raise();
 }

@@ -37,13 +37,15 @@ protected:
 private:
     struct LoadedPicture {
         int number;
-        QPixmap pixmap;
+        QPixmap pixmap;  // null until a place first shows it
     };
 
     // Runs start (a new game) and then lets go of the pictures of the game
     // before, which no place shows any more.
     template <typename Start>
     void StartGame(Start start);
+    void OnHistory();
+    void OnAbout();
 
     GameState m_gameState{};
     Game m_game;
