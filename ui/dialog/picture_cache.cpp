@@ -47,6 +47,11 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
 
 }  // namespace
 
+bool PictureExists(int number) {
+    InitPictures();
+    return QFile::exists(CardPath(number));
+}
+
 QPixmap PicturePixmap(int number, qreal devicePixelRatio) {
     return Rendered(CardPath(number), QSize(), devicePixelRatio);
 }

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+bool PictureExists(int number);
 // The picture at its own logical size; a null pixmap when there is no such
 // picture.
 QPixmap PicturePixmap(int number, qreal devicePixelRatio);
