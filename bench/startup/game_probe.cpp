@@ -1,0 +1,10 @@
+// The game's own start, with the first-frame report.
+#include "first_frame.h"
+#include "game_app.h"
+
+int main(int argc, char* argv[]) {
+    CGameApp app(argc, argv);
+    ReportAtFirstFrame(app, argc, argv);
+    app.InitInstance();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and validates the desktop
+# entry and the AppStream metainfo there. Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+for file in bin/tarvo share/applications/org.example.tarvo.desktop \
+            share/metainfo/org.example.tarvo.metainfo.xml \
+            share/icons/hicolor/scalable/apps/org.example.tarvo.svg; do
+  [[ -f "$root/usr/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
+done
+for size in 16 32 48 64 128 256; do
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.tarvo.png"
+  file "$png" | grep -q "PNG image data, $size x $size" || { echo "bad icon: $png" >&2; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/org.example.tarvo.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.tarvo.metainfo.xml"
