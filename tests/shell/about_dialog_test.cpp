@@ -46,9 +46,7 @@ public:
               targets.append(target);
               return this->code;
           })),
-          code(code)
-    {
-    }
+          code(code) {}
     ~FakeOpener() { CLinkLabel::SetOpener(m_previous); }
 
 private:
@@ -61,8 +59,7 @@ public:
 
 // The one link colour a fresh painting of the label shows; invalid if it
 // shows none or more than one of them.
-QColor ShownColour(QWidget* label)
-{
+QColor ShownColour(QWidget* label) {
     const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QList<QColor> shown;
     for (const QColor& colour : {kNormal, kVisited, kHover}) {
@@ -77,8 +74,7 @@ QColor ShownColour(QWidget* label)
     return shown.size() == 1 ? shown.first() : QColor();
 }
 
-QLabel* LabelWithText(QWidget* dialog, const QString& text)
-{
+QLabel* LabelWithText(QWidget* dialog, const QString& text) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
         if (label->text() == text)
             return label;
@@ -87,28 +83,24 @@ QLabel* LabelWithText(QWidget* dialog, const QString& text)
 }
 
 // A point of the dialog well away from both links.
-QPoint AwayFromLinks(QWidget* dialog)
-{
+QPoint AwayFromLinks(QWidget* dialog) {
     return QPoint(dialog->width() - 5, dialog->height() - 5);
 }
 
 }  // namespace
 
-void AboutDialogTest::init()
-{
+void AboutDialogTest::init() {
     m_dialog = std::make_unique<CAboutDlg>();
     m_dialog->Create();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
 }
 
-void AboutDialogTest::cleanup()
-{
+void AboutDialogTest::cleanup() {
     m_dialog.reset();
 }
 
-void AboutDialogTest::showsNameVersionAndLinks()
-{
+void AboutDialogTest::showsNameVersionAndLinks() {
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("About Tarvo game"));
     QVERIFY(LabelWithText(m_dialog.get(), "Tarvo game v.0.2"));
     QVERIFY(LabelWithText(m_dialog.get(), "A card game against the computer."));
@@ -126,8 +118,7 @@ void AboutDialogTest::showsNameVersionAndLinks()
     QCOMPARE(ShownColour(Link(kWeb)), kNormal);
 }
 
-void AboutDialogTest::linksAreFittedUnderlinedHands()
-{
+void AboutDialogTest::linksAreFittedUnderlinedHands() {
     const QRect mailBox = MapDialogRect(40, 34, 170, 8);
     const QRect webBox = MapDialogRect(40, 46, 170, 8);
     for (const auto& [id, box] : {std::pair{kMail, mailBox}, std::pair{kWeb, webBox}}) {
@@ -146,8 +137,7 @@ void AboutDialogTest::linksAreFittedUnderlinedHands()
     }
 }
 
-void AboutDialogTest::toolTipsShowTheTargets()
-{
+void AboutDialogTest::toolTipsShowTheTargets() {
     for (int id : {kMail, kWeb}) {
         CLinkLabel* link = Link(id);
         QCOMPARE(link->toolTip(), link->Target());
@@ -161,8 +151,7 @@ void AboutDialogTest::toolTipsShowTheTargets()
     QVERIFY(!Link(kMail)->toolTip().contains(u' '));
 }
 
-void AboutDialogTest::coloursFollowHoverLeaveAndOpen()
-{
+void AboutDialogTest::coloursFollowHoverLeaveAndOpen() {
     FakeOpener opener(42);
     CLinkLabel* web = Link(kWeb);
     const QPoint inside = web->rect().center();
@@ -195,8 +184,7 @@ void AboutDialogTest::coloursFollowHoverLeaveAndOpen()
     QCOMPARE(ShownColour(Link(kMail)), kVisited);
 }
 
-void AboutDialogTest::onlyTheTextReacts()
-{
+void AboutDialogTest::onlyTheTextReacts() {
     FakeOpener opener(42);
     CLinkLabel* web = Link(kWeb);
     // Inside the label's place in the dialog, right of its text.
@@ -210,14 +198,13 @@ void AboutDialogTest::onlyTheTextReacts()
     QVERIFY(opener.targets.isEmpty());
 }
 
-void AboutDialogTest::failedOpenWarns_data()
-{
+void AboutDialogTest::failedOpenWarns_data() {
     QTest::addColumn<int>("link");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("sharing violation") << kWeb << 26
-                                       << "Unable to open hyperlink:\n\nA sharing violation occurred. ";
+    QTest::newRow("sharing violation")
+        << kWeb << 26 << "Unable to open hyperlink:\n\nA sharing violation occurred. ";
     QTest::newRow("unknown code") << kMail << 4 << "Unable to open hyperlink:\n\nUnknown Error (4) occurred.";
     QTest::newRow("no handler") << kWeb << 31
                                 << "Unable to open hyperlink:\n\nThere is no application associated\n"
@@ -228,8 +215,7 @@ void AboutDialogTest::failedOpenWarns_data()
         << kWeb << 32 << "Unable to open hyperlink:\n\nThe specified dynamic-link library was not found.";
 }
 
-void AboutDialogTest::failedOpenWarns()
-{
+void AboutDialogTest::failedOpenWarns() {
     QFETCH(int, link);
     QFETCH(int, code);
     QFETCH(QString, message);
@@ -243,10 +229,10 @@ void AboutDialogTest::failedOpenWarns()
 
     // A failure after a success: the label counts as not visited again.
     opener.code = code;
-    SeenBox box;
-    CloseNextMessageBox(box);
+    NextMessageBox watch;
     QTest::mouseMove(label, inside + QPoint(1, 0));
     QTest::mouseClick(label, Qt::LeftButton, {}, inside);
+    const SeenBox& box = watch.Box();
     QVERIFY(box.seen);
     QCOMPARE(box.text, message);
     QCOMPARE(box.title, QCoreApplication::applicationName());
@@ -258,8 +244,7 @@ void AboutDialogTest::failedOpenWarns()
     QCOMPARE(ShownColour(label), kNormal);
 }
 
-void AboutDialogTest::everyOpeningStartsUnvisited()
-{
+void AboutDialogTest::everyOpeningStartsUnvisited() {
     FakeOpener opener(42);
     QTest::mouseMove(Link(kWeb), Link(kWeb)->rect().center());
     QTest::mouseClick(Link(kWeb), Qt::LeftButton, {}, Link(kWeb)->rect().center());

@@ -23,8 +23,7 @@ const QString kTarget = QStringLiteral("https://example.org/a b?q=\"x\";rm -rf '
 
 }  // namespace
 
-void DesktopEntryTest::expandsExecLines_data()
-{
+void DesktopEntryTest::expandsExecLines_data() {
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("expected");
 
@@ -34,12 +33,15 @@ void DesktopEntryTest::expandsExecLines_data()
     QTest::newRow("%f and %F") << "viewer %f" << QStringList{"viewer", t};
     QTest::newRow("%F") << "viewer %F -x" << QStringList{"viewer", t, "-x"};
     QTest::newRow("%u inside an argument") << "browser --url=%u" << QStringList{"browser", "--url=" + t};
-    QTest::newRow("no target code appends") << "/opt/web/run -private" << QStringList{"/opt/web/run", "-private", t};
+    QTest::newRow("no target code appends")
+        << "/opt/web/run -private" << QStringList{"/opt/web/run", "-private", t};
     QTest::newRow("other codes dropped") << "browser %i %c %k %u" << QStringList{"browser", t};
     QTest::newRow("deprecated codes dropped") << "browser %d %D %n %N %v %m" << QStringList{"browser", t};
-    QTest::newRow("code dropped inside an argument") << "browser --name=%c %u" << QStringList{"browser", "--name=", t};
+    QTest::newRow("code dropped inside an argument")
+        << "browser --name=%c %u" << QStringList{"browser", "--name=", t};
     QTest::newRow("%% is a percent") << "browser 100%% %u" << QStringList{"browser", "100%", t};
-    QTest::newRow("quoted program with space") << "\"/opt/my web/run\" %u" << QStringList{"/opt/my web/run", t};
+    QTest::newRow("quoted program with space")
+        << "\"/opt/my web/run\" %u" << QStringList{"/opt/my web/run", t};
     QTest::newRow("quoted escapes") << R"(run "a\"b\`c\$d\\e" %u)" << QStringList{"run", "a\"b`c$d\\e", t};
     QTest::newRow("quoted reserved characters") << "run \"a;b|c&d\" %u" << QStringList{"run", "a;b|c&d", t};
     QTest::newRow("%% inside quotes") << "run \"50%%\"" << QStringList{"run", "50%", t};
@@ -47,8 +49,7 @@ void DesktopEntryTest::expandsExecLines_data()
     QTest::newRow("runs of spaces") << "  run   -a   %u  " << QStringList{"run", "-a", t};
 }
 
-void DesktopEntryTest::expandsExecLines()
-{
+void DesktopEntryTest::expandsExecLines() {
     QFETCH(QString, exec);
     QFETCH(QStringList, expected);
     const auto args = ExpandExec(exec, kTarget);
@@ -56,8 +57,7 @@ void DesktopEntryTest::expandsExecLines()
     QCOMPARE(*args, expected);
 }
 
-void DesktopEntryTest::rejectsBrokenExecLines_data()
-{
+void DesktopEntryTest::rejectsBrokenExecLines_data() {
     QTest::addColumn<QString>("exec");
 
     QTest::newRow("empty") << "";
@@ -81,14 +81,12 @@ void DesktopEntryTest::rejectsBrokenExecLines_data()
     QTest::newRow("unquoted tab") << "run\t%u";
 }
 
-void DesktopEntryTest::rejectsBrokenExecLines()
-{
+void DesktopEntryTest::rejectsBrokenExecLines() {
     QFETCH(QString, exec);
     QVERIFY(!ExpandExec(exec, kTarget).has_value());
 }
 
-void DesktopEntryTest::readsEntries()
-{
+void DesktopEntryTest::readsEntries() {
     const QByteArray file =
         "# a comment\r\n"
         "\n"
@@ -113,13 +111,13 @@ void DesktopEntryTest::readsEntries()
     QVERIFY(hidden->hidden);
 }
 
-void DesktopEntryTest::rejectsEntriesThatDoNotParse_data()
-{
+void DesktopEntryTest::rejectsEntriesThatDoNotParse_data() {
     QTest::addColumn<QByteArray>("file");
 
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("key before any group") << QByteArray("Exec=x\n[Desktop Entry]\nType=Application\n");
-    QTest::newRow("other group first") << QByteArray("[Other]\nA=b\n[Desktop Entry]\nType=Application\nExec=x\n");
+    QTest::newRow("other group first")
+        << QByteArray("[Other]\nA=b\n[Desktop Entry]\nType=Application\nExec=x\n");
     QTest::newRow("line without =") << QByteArray("[Desktop Entry]\nType=Application\nExec x\n");
     QTest::newRow("bad key") << QByteArray("[Desktop Entry]\nType=Application\nEx_ec=x\n");
     QTest::newRow("duplicate key") << QByteArray("[Desktop Entry]\nType=Application\nExec=x\nExec=y\n");
@@ -131,8 +129,7 @@ void DesktopEntryTest::rejectsEntriesThatDoNotParse_data()
     QTest::newRow("invalid UTF-8") << QByteArray("[Desktop Entry]\nType=Application\nExec=x\xff\n");
 }
 
-void DesktopEntryTest::rejectsEntriesThatDoNotParse()
-{
+void DesktopEntryTest::rejectsEntriesThatDoNotParse() {
     QFETCH(QByteArray, file);
     QVERIFY(!ParseDesktopEntry(file).has_value());
 }

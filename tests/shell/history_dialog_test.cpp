@@ -7,11 +7,13 @@
 #include "history_dlg.h"
 #include "modal_watch.h"
 #include "offscreen_main.h"
+#include "strings/strings.h"
 
 class HistoryDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void changeLogIsNineLinesApartByCrLf();
     void showsTheChangeLogLineByLine();
     void acceptsNoTyping();
     void ends_data();
@@ -34,8 +36,7 @@ const QStringList kLines{
     "30 October 2001: version 0.1",
 };
 
-QStringList Lines(const QPlainTextEdit* edit)
-{
+QStringList Lines(const QPlainTextEdit* edit) {
     QStringList lines;
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
         lines.append(block.text());
@@ -44,8 +45,17 @@ QStringList Lines(const QPlainTextEdit* edit)
 
 }  // namespace
 
-void HistoryDialogTest::showsTheChangeLogLineByLine()
-{
+void HistoryDialogTest::changeLogIsNineLinesApartByCrLf() {
+    QCOMPARE(res::kChangeLogId, 102);
+    const QByteArray log(res::kChangeLog);
+    QCOMPARE(QString::fromUtf8(log).split(QStringLiteral("\r\n")), kLines);
+    // Every line break is CR LF, and none follows the last line.
+    QCOMPARE(log.count('\n'), 8);
+    QCOMPARE(log.count('\r'), 8);
+    QVERIFY(!log.endsWith('\n'));
+}
+
+void HistoryDialogTest::showsTheChangeLogLineByLine() {
     CHistoryDlg dialog;
     dialog.Create();
     dialog.show();
@@ -70,8 +80,7 @@ void HistoryDialogTest::showsTheChangeLogLineByLine()
     QVERIFY(dialog.GetDlgItem<QPushButton>(res::kIdOk)->hasFocus());
 }
 
-void HistoryDialogTest::acceptsNoTyping()
-{
+void HistoryDialogTest::acceptsNoTyping() {
     CHistoryDlg dialog;
     dialog.Create();
     dialog.show();
@@ -89,8 +98,7 @@ void HistoryDialogTest::acceptsNoTyping()
     QVERIFY(edit->isReadOnly());
 }
 
-void HistoryDialogTest::ends_data()
-{
+void HistoryDialogTest::ends_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
 
@@ -101,13 +109,12 @@ void HistoryDialogTest::ends_data()
     QTest::newRow("close box") << "close" << res::kIdCancel;
 }
 
-void HistoryDialogTest::ends()
-{
+void HistoryDialogTest::ends() {
     QFETCH(QString, how);
     QFETCH(int, result);
 
     CHistoryDlg dialog;
-    OnNextModal<CHistoryDlg>([how](CHistoryDlg* shown) {
+    NextModal<CHistoryDlg> watch([how](CHistoryDlg* shown) {
         if (how == u"ok") {
             QTest::mouseClick(shown->GetDlgItem(res::kIdOk), Qt::LeftButton);
         } else if (how == u"enter") {
@@ -124,6 +131,7 @@ void HistoryDialogTest::ends()
         }
     });
     QCOMPARE(dialog.DoModal(), result);
+    QVERIFY(watch.Seen());
     QVERIFY(!dialog.isVisible());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,25 +9,33 @@
 #include <QTest>
 #include <QTimer>
 
-// Modal runs block the test inside the click or key that opens them; these
-// act on the next modal window of a kind from inside its own event loop.
-
-// Runs act once on the next visible, active modal widget of type T.
+// Modal runs block the test inside the click or key that opens them; a
+// watch acts on the next modal window of a kind from inside its own event
+// loop. It stops watching when it goes out of scope.
 template <class T>
-void OnNextModal(std::function<void(T*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!widget || !widget->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(widget);
-    });
-    timer->start();
-}
+class NextModal {
+public:
+    explicit NextModal(std::function<void(T*)> act) : m_timer(std::make_unique<QTimer>()) {
+        m_timer->setInterval(10);
+        QObject::connect(m_timer.get(), &QTimer::timeout, [this, act] {
+            auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!widget || !widget->isVisible())
+                return;
+            m_timer->stop();
+            m_seen = true;
+            act(widget);
+        });
+        m_timer->start();
+    }
+    NextModal(const NextModal&) = delete;
+    NextModal& operator=(const NextModal&) = delete;
+
+    bool Seen() const { return m_seen; }
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+    bool m_seen = false;
+};
 
 // What a message box showed, and who held the mouse while it was open.
 struct SeenBox {
@@ -37,11 +46,18 @@ struct SeenBox {
     QPointer<QWidget> mouseGrabber;
 };
 
-// Records the next message box into seen and closes it with its OK button.
-inline void CloseNextMessageBox(SeenBox& seen)
-{
-    OnNextModal<QMessageBox>([&seen](QMessageBox* box) {
-        seen = {true, box->windowTitle(), box->text(), box->icon(), QWidget::mouseGrabber()};
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
+// Records the next message box and closes it with its OK button.
+class NextMessageBox {
+public:
+    NextMessageBox()
+        : m_watch([this](QMessageBox* box) {
+              m_box = {true, box->windowTitle(), box->text(), box->icon(), QWidget::mouseGrabber()};
+              QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+          }) {}
+
+    const SeenBox& Box() const { return m_box; }
+
+private:
+    SeenBox m_box;
+    NextModal<QMessageBox> m_watch;
+};

@@ -4,12 +4,11 @@
 #include <QTest>
 
 // A test main that runs without a display unless the caller chose one.
-#define TARVO_OFFSCREEN_TEST_MAIN(TestClass)                          \
-    int main(int argc, char** argv)                                   \
-    {                                                                 \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))           \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                  \
-        QApplication app(argc, argv);                                 \
-        TestClass test;                                               \
-        return QTest::qExec(&test, argc, argv);                       \
+#define TARVO_OFFSCREEN_TEST_MAIN(TestClass)                \
+    int main(int argc, char** argv) {                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        QApplication app(argc, argv);                       \
+        TestClass test;                                     \
+        return QTest::qExec(&test, argc, argv);             \
     }

@@ -38,20 +38,18 @@ namespace {
 
 const QString kTarget = QStringLiteral("https://example.org/a b?q=\"x\" 'y';rm -rf ~ $HOME `id` | cat");
 
-const QList<QByteArray> kEnvNames{"PATH", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                                  "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
+const QList<QByteArray> kEnvNames{
+    "PATH", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
 
 // Writes its arguments, each ended by a NUL byte, to the file out.
-QByteArray RecordingScript(const QString& out, int exitCode)
-{
+QByteArray RecordingScript(const QString& out, int exitCode) {
     return "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + out.toUtf8() + ".part' && /bin/mv '" + out.toUtf8() +
            ".part' '" + out.toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n";
 }
 
 }  // namespace
 
-void OpenTargetTest::init()
-{
+void OpenTargetTest::init() {
     QVERIFY(m_root.isValid());
     for (const QByteArray& name : kEnvNames)
         m_savedEnv.insert(name, qgetenv(name.constData()));
@@ -66,23 +64,22 @@ void OpenTargetTest::init()
 
     // The browser's path holds a space, so its Exec line has to quote it.
     Write("my browser/run", RecordingScript(Path("browser.args"), 0), true);
-    Write("data/applications/web.desktop",
-          "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + Path("my browser/run").toUtf8() +
-              "\" --new-window %u\n");
+    Write("data/applications/web.desktop", "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" +
+                                               Path("my browser/run").toUtf8() + "\" --new-window %u\n");
     Write("data/applications/broken.desktop",
           "[Desktop Entry]\nType=Application\nExec=\"" + Path("my browser/run").toUtf8() + "\" a;b %u\n");
     Write("data/applications/unreadable-layout.desktop",
           "[Desktop Entry]\nType=Application\nExec \"" + Path("my browser/run").toUtf8() + "\"\n");
     Write("data/applications/link.desktop",
           "[Desktop Entry]\nType=Link\nURL=x\nExec=\"" + Path("my browser/run").toUtf8() + "\"\n");
-    Write("data/applications/missing.desktop", "[Desktop Entry]\nType=Application\nExec=no-such-browser %u\n");
+    Write("data/applications/missing.desktop",
+          "[Desktop Entry]\nType=Application\nExec=no-such-browser %u\n");
     Write("plain", "#!/bin/sh\n");
     Write("data/applications/plain.desktop",
           "[Desktop Entry]\nType=Application\nExec=" + Path("plain").toUtf8() + " %u\n");
 }
 
-void OpenTargetTest::cleanup()
-{
+void OpenTargetTest::cleanup() {
     for (auto it = m_savedEnv.cbegin(); it != m_savedEnv.cend(); ++it)
         qputenv(it.key().constData(), it.value());
     m_savedEnv.clear();
@@ -90,8 +87,7 @@ void OpenTargetTest::cleanup()
     QDir().mkpath(m_root.path());
 }
 
-void OpenTargetTest::Write(const QString& relative, const QByteArray& contents, bool executable)
-{
+void OpenTargetTest::Write(const QString& relative, const QByteArray& contents, bool executable) {
     QFile file(Path(relative));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
@@ -100,14 +96,12 @@ void OpenTargetTest::Write(const QString& relative, const QByteArray& contents, 
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
 }
 
-void OpenTargetTest::InstallXdgOpen(int exitCode)
-{
+void OpenTargetTest::InstallXdgOpen(int exitCode) {
     if (exitCode >= 0)
         Write("bin/xdg-open", RecordingScript(Path("xdg-open.args"), exitCode), true);
 }
 
-std::optional<QStringList> OpenTargetTest::Recorded(const QString& relative, int waitMs)
-{
+std::optional<QStringList> OpenTargetTest::Recorded(const QString& relative, int waitMs) {
     QFile file(Path(relative));
     if (!QTest::qWaitFor([&] { return file.exists(); }, waitMs))
         return std::nullopt;
@@ -118,8 +112,7 @@ std::optional<QStringList> OpenTargetTest::Recorded(const QString& relative, int
     return args;
 }
 
-void OpenTargetTest::desktopHandlerComesFirst()
-{
+void OpenTargetTest::desktopHandlerComesFirst() {
     InstallXdgOpen(0);
     Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
@@ -128,8 +121,7 @@ void OpenTargetTest::desktopHandlerComesFirst()
     QCOMPARE(Recorded("browser.args", 300), std::nullopt);
 }
 
-void OpenTargetTest::fallbackPassesTargetAsOneArgument()
-{
+void OpenTargetTest::fallbackPassesTargetAsOneArgument() {
     InstallXdgOpen(4);
     Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
@@ -138,8 +130,7 @@ void OpenTargetTest::fallbackPassesTargetAsOneArgument()
     QCOMPARE(Recorded("browser.args", 5000), (QStringList{"--new-window", kTarget}));
 }
 
-void OpenTargetTest::mapsFailures_data()
-{
+void OpenTargetTest::mapsFailures_data() {
     QTest::addColumn<int>("xdgOpenExit");
     // Pairs of a file under the root and its contents.
     QTest::addColumn<QStringList>("lists");
@@ -155,11 +146,11 @@ void OpenTargetTest::mapsFailures_data()
     QTest::newRow("handler: no permission") << 5 << QStringList{} << 5 << false;
     QTest::newRow("handler: no method") << 3 << QStringList{} << 31 << false;
     QTest::newRow("handler: action failed") << 4 << QStringList{} << 31 << false;
-    QTest::newRow("browser via text/html") << 4 << QStringList{"config/mimeapps.list", html + "web.desktop"}
-                                           << opened << true;
+    QTest::newRow("browser via text/html")
+        << 4 << QStringList{"config/mimeapps.list", html + "web.desktop"} << opened << true;
     QTest::newRow("first installed default wins")
-        << 4 << QStringList{"config/mimeapps.list", http + "gone.desktop;web.desktop;broken.desktop"} << opened
-        << true;
+        << 4 << QStringList{"config/mimeapps.list", http + "gone.desktop;web.desktop;broken.desktop"}
+        << opened << true;
     QTest::newRow("desktop-specific list first")
         << 4
         << QStringList{"config/test-mimeapps.list", http + "web.desktop", "config/mimeapps.list",
@@ -172,25 +163,24 @@ void OpenTargetTest::mapsFailures_data()
         << opened << true;
     QTest::newRow("only listed in the data folder")
         << 4 << QStringList{"data/applications/mimeapps.list", http + "web.desktop"} << opened << true;
-    QTest::newRow("defaults group only") << 4 << QStringList{"config/mimeapps.list",
-                                                             "[Added Associations]\nx-scheme-handler/http=web.desktop"}
-                                         << 31 << false;
+    QTest::newRow("defaults group only")
+        << 4 << QStringList{"config/mimeapps.list", "[Added Associations]\nx-scheme-handler/http=web.desktop"}
+        << 31 << false;
     QTest::newRow("id leading out of the folder")
         << 4 << QStringList{"config/mimeapps.list", http + "../applications/web.desktop"} << 31 << false;
-    QTest::newRow("Exec that does not parse") << 4 << QStringList{"config/mimeapps.list", http + "broken.desktop"}
-                                              << 27 << false;
+    QTest::newRow("Exec that does not parse")
+        << 4 << QStringList{"config/mimeapps.list", http + "broken.desktop"} << 27 << false;
     QTest::newRow("entry that does not parse")
         << 4 << QStringList{"config/mimeapps.list", http + "unreadable-layout.desktop"} << 27 << false;
-    QTest::newRow("entry not an application") << 4 << QStringList{"config/mimeapps.list", http + "link.desktop"}
-                                              << 27 << false;
-    QTest::newRow("browser program missing") << 4 << QStringList{"config/mimeapps.list", http + "missing.desktop"}
-                                             << 2 << false;
-    QTest::newRow("browser not executable") << 4 << QStringList{"config/mimeapps.list", http + "plain.desktop"}
-                                            << 5 << false;
+    QTest::newRow("entry not an application")
+        << 4 << QStringList{"config/mimeapps.list", http + "link.desktop"} << 27 << false;
+    QTest::newRow("browser program missing")
+        << 4 << QStringList{"config/mimeapps.list", http + "missing.desktop"} << 2 << false;
+    QTest::newRow("browser not executable")
+        << 4 << QStringList{"config/mimeapps.list", http + "plain.desktop"} << 5 << false;
 }
 
-void OpenTargetTest::mapsFailures()
-{
+void OpenTargetTest::mapsFailures() {
     QFETCH(int, xdgOpenExit);
     QFETCH(QStringList, lists);
     QFETCH(int, expected);

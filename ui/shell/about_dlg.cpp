@@ -16,8 +16,7 @@ const QString kWebTarget = QStringLiteral("https://tarvo.example.org/");
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::kAboutDialog, parent) {}
 
-QWidget* CAboutDlg::CreateControl(const res::ControlTemplate& control, QWidget* parent)
-{
+QWidget* CAboutDlg::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
     if (control.id != kMailLinkId && control.id != kWebLinkId)
         return CDialog::CreateControl(control, parent);
     auto* label = new CLinkLabel(QString::fromUtf8(control.text), parent);
@@ -26,8 +25,7 @@ QWidget* CAboutDlg::CreateControl(const res::ControlTemplate& control, QWidget* 
     return label;
 }
 
-void CAboutDlg::OnInitDialog()
-{
+void CAboutDlg::OnInitDialog() {
     m_webLink->Attach();
     m_mailLink->Attach();
     m_mailLink->SetTarget(kMailTarget);

@@ -9,8 +9,7 @@ namespace {
 
 // mimeapps.list files in the order of precedence, the desktop-specific
 // one of each folder before the common one.
-QStringList MimeAppsLists()
-{
+QStringList MimeAppsLists() {
     const QStringList desktops =
         qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(u':', Qt::SkipEmptyParts);
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
@@ -27,8 +26,7 @@ QStringList MimeAppsLists()
 // The desktop ids a mimeapps.list names as defaults for mimeType. Lines
 // that are not key=value are skipped: the file only gives names, and a
 // name leads to nothing but a file of its own that has to parse.
-QStringList DefaultsFor(const QString& listPath, const QString& mimeType)
-{
+QStringList DefaultsFor(const QString& listPath, const QString& mimeType) {
     QFile file(listPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
@@ -47,8 +45,7 @@ QStringList DefaultsFor(const QString& listPath, const QString& mimeType)
     return {};
 }
 
-std::optional<QString> LocateEntry(QString id)
-{
+std::optional<QString> LocateEntry(QString id) {
     id = id.trimmed();
     // An id is a file name; it must not lead out of the applications folder.
     if (!id.endsWith(u".desktop") || id.contains(u'/') || id.startsWith(u'.'))
@@ -63,8 +60,7 @@ std::optional<QString> LocateEntry(QString id)
 
 }  // namespace
 
-std::optional<QString> DefaultBrowserEntry()
-{
+std::optional<QString> DefaultBrowserEntry() {
     const QStringList lists = MimeAppsLists();
     for (const QString& mimeType : {QStringLiteral("x-scheme-handler/http"), QStringLiteral("text/html")}) {
         for (const QString& list : lists) {

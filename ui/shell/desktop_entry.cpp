@@ -8,8 +8,7 @@
 namespace {
 
 // The general escapes of string values.
-std::optional<QString> Unescape(const QString& raw)
-{
+std::optional<QString> Unescape(const QString& raw) {
     QString out;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] != u'\\') {
@@ -19,33 +18,41 @@ std::optional<QString> Unescape(const QString& raw)
         if (++i == raw.size())
             return std::nullopt;
         switch (raw[i].unicode()) {
-        case u's': out += u' '; break;
-        case u'n': out += u'\n'; break;
-        case u't': out += u'\t'; break;
-        case u'r': out += u'\r'; break;
-        case u'\\': out += u'\\'; break;
-        default: return std::nullopt;
+        case u's':
+            out += u' ';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        case u'\\':
+            out += u'\\';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
 }
 
 // Characters that an Exec argument may hold only inside double quotes.
-bool IsReserved(QChar c)
-{
+bool IsReserved(QChar c) {
     return QStringView(u" \t\n\"'\\><~|&;$*?#()`").contains(c);
 }
 
 // Characters that a backslash may escape inside double quotes.
-bool IsQuotedEscape(QChar c)
-{
+bool IsQuotedEscape(QChar c) {
     return QStringView(u"\"`$\\").contains(c);
 }
 
 }  // namespace
 
-std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents)
-{
+std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(contents);
     if (decoder.hasError())
@@ -99,8 +106,7 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents)
     return result;
 }
 
-std::optional<QStringList> ExpandExec(const QString& exec, const QString& target)
-{
+std::optional<QStringList> ExpandExec(const QString& exec, const QString& target) {
     QStringList args;
     bool targetPlaced = false;
     const qsizetype n = exec.size();
@@ -163,8 +169,15 @@ std::optional<QStringList> ExpandExec(const QString& exec, const QString& target
                     arg += target;
                     keep = true;
                     break;
-                case u'i': case u'c': case u'k':
-                case u'd': case u'D': case u'n': case u'N': case u'v': case u'm':
+                case u'i':
+                case u'c':
+                case u'k':
+                case u'd':
+                case u'D':
+                case u'n':
+                case u'N':
+                case u'v':
+                case u'm':
                     break;
                 default:
                     return std::nullopt;

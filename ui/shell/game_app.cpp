@@ -10,15 +10,17 @@
 
 namespace {
 
-QString VersionText(const res::VersionNumber& version)
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(version.major).arg(version.minor).arg(version.patch).arg(version.build);
+QString VersionText(const res::VersionNumber& version) {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(version.major)
+        .arg(version.minor)
+        .arg(version.patch)
+        .arg(version.build);
 }
 
 // The action of the menu bar's item that sends command: the item of the
 // table menu template with that command, found by its text.
-QAction* MenuCommand(const QMenuBar* bar, int command)
-{
+QAction* MenuCommand(const QMenuBar* bar, int command) {
     for (const res::MenuPopup& popup : res::kTableMenu.popups) {
         for (const res::MenuItem& item : popup.items) {
             if (item.command != command)
@@ -34,15 +36,13 @@ QAction* MenuCommand(const QMenuBar* bar, int command)
 
 }  // namespace
 
-CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
-{
+CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setApplicationVersion(VersionText(res::kVersionInfo.fileVersion));
     installEventFilter(this);
 }
 
-bool CGameApp::InitInstance()
-{
+bool CGameApp::InitInstance() {
     CTableDlg table;
     m_mainWnd = &table;
     table.DoModal();
@@ -50,8 +50,7 @@ bool CGameApp::InitInstance()
     return false;
 }
 
-bool CGameApp::eventFilter(QObject* watched, QEvent* event)
-{
+bool CGameApp::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         OnHelp();
@@ -60,8 +59,7 @@ bool CGameApp::eventFilter(QObject* watched, QEvent* event)
     return QApplication::eventFilter(watched, event);
 }
 
-void CGameApp::OnHelp()
-{
+void CGameApp::OnHelp() {
     // A second F1 while the message is up would stack another one.
     if (m_inHelp || !m_mainWnd || !m_mainWnd->MenuBar())
         return;

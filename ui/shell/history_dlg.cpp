@@ -13,8 +13,7 @@ constexpr int kChangeLogEdit = 1035;
 
 CHistoryDlg::CHistoryDlg(QWidget* parent) : CDialog(res::kHistoryDialog, parent) {}
 
-void CHistoryDlg::OnInitDialog()
-{
+void CHistoryDlg::OnInitDialog() {
     SetDlgItemText(kChangeLogEdit, QString::fromUtf8(res::kChangeLog));
     // Both bars stay, also while the text would fit without one.
     auto* edit = GetDlgItem<QPlainTextEdit>(kChangeLogEdit);

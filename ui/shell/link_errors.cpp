@@ -27,8 +27,7 @@ constexpr std::array<LinkError, 13> kLinkErrors{{
 
 }  // namespace
 
-QString LinkErrorText(int code)
-{
+QString LinkErrorText(int code) {
     for (const LinkError& error : kLinkErrors) {
         if (error.code == code)
             return QString::fromLatin1(error.text);
@@ -36,7 +35,6 @@ QString LinkErrorText(int code)
     return QStringLiteral("Unknown Error (%1) occurred.").arg(code);
 }
 
-QString OpenErrorMessage(int code)
-{
+QString OpenErrorMessage(int code) {
     return QStringLiteral("Unable to open hyperlink:\n\n") + LinkErrorText(code);
 }

@@ -12,7 +12,9 @@ inline constexpr int kAssociationIncomplete = 27;
 inline constexpr int kNoAssociation = 31;
 inline constexpr int kOpened = 33;
 
-inline bool Opened(int code) { return code > 32; }
+inline bool Opened(int code) {
+    return code > 32;
+}
 
 }  // namespace link_codes
 

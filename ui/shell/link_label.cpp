@@ -11,28 +11,24 @@
 
 namespace {
 
-CLinkLabel::Opener& CurrentOpener()
-{
+CLinkLabel::Opener& CurrentOpener() {
     static CLinkLabel::Opener opener = OpenTarget;
     return opener;
 }
 
 }  // namespace
 
-CLinkLabel::CLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
-{
+CLinkLabel::CLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
 }
 
-CLinkLabel::Opener CLinkLabel::SetOpener(Opener opener)
-{
+CLinkLabel::Opener CLinkLabel::SetOpener(Opener opener) {
     std::swap(CurrentOpener(), opener);
     return opener;
 }
 
-void CLinkLabel::Attach()
-{
+void CLinkLabel::Attach() {
     if (m_target.isEmpty())
         m_target = text();
     if (text().isEmpty())
@@ -47,8 +43,7 @@ void CLinkLabel::Attach()
     setToolTip(m_target);
 }
 
-void CLinkLabel::SetTarget(const QString& target)
-{
+void CLinkLabel::SetTarget(const QString& target) {
     m_target = target;
     if (!m_attached)
         return;
@@ -56,15 +51,13 @@ void CLinkLabel::SetTarget(const QString& target)
     setToolTip(m_target);
 }
 
-void CLinkLabel::MarkVisited(bool visited)
-{
+void CLinkLabel::MarkVisited(bool visited) {
     m_isVisited = visited;
     if (m_attached)
         update();
 }
 
-void CLinkLabel::FitToText()
-{
+void CLinkLabel::FitToText() {
     if (!m_attached || !m_fitToText)
         return;
     QRect r = geometry();
@@ -89,34 +82,29 @@ void CLinkLabel::FitToText()
 
 // The original took its hand from a help program; the desktop's own
 // pointing hand is the cursor a link shows here.
-void CLinkLabel::LoadDefaultCursor()
-{
+void CLinkLabel::LoadDefaultCursor() {
     setCursor(Qt::PointingHandCursor);
 }
 
-void CLinkLabel::ShowOpenError(int code)
-{
+void CLinkLabel::ShowOpenError(int code) {
     ShowMessageBox(window(), OpenErrorMessage(code), MessageIcon::Warning);
 }
 
-QColor CLinkLabel::TextColour() const
-{
+QColor CLinkLabel::TextColour() const {
     if (m_isHover)
         return m_colourHover;
     return m_isVisited ? m_colourVisited : m_colourNormal;
 }
 
 // Only the text is drawn: the dialog's background shows behind it.
-void CLinkLabel::paintEvent(QPaintEvent*)
-{
+void CLinkLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(TextColour());
     painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
 }
 
-void CLinkLabel::SetHover(bool hover)
-{
+void CLinkLabel::SetHover(bool hover) {
     m_isHover = hover;
     repaint();
     if (hover)
@@ -125,16 +113,14 @@ void CLinkLabel::SetHover(bool hover)
         releaseMouse();
 }
 
-void CLinkLabel::mouseMoveEvent(QMouseEvent* event)
-{
+void CLinkLabel::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
     const bool inside = rect().contains(event->position().toPoint());
     if (m_isHover != inside)
         SetHover(inside);
 }
 
-void CLinkLabel::mousePressEvent(QMouseEvent* event)
-{
+void CLinkLabel::mousePressEvent(QMouseEvent* event) {
     // While the label holds the mouse, a press elsewhere means it has left.
     const bool inside = rect().contains(event->position().toPoint());
     if (!inside && m_isHover)
@@ -142,24 +128,21 @@ void CLinkLabel::mousePressEvent(QMouseEvent* event)
     m_pressed = inside && event->button() == Qt::LeftButton;
 }
 
-void CLinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         OnLabelClicked();
 }
 
-void CLinkLabel::hideEvent(QHideEvent* event)
-{
+void CLinkLabel::hideEvent(QHideEvent* event) {
     if (m_isHover)
         SetHover(false);
     QLabel::hideEvent(event);
 }
 
-void CLinkLabel::OnLabelClicked()
-{
+void CLinkLabel::OnLabelClicked() {
     // Let go of the mouse first: the error box must get it.
     SetHover(false);
     const int code = CurrentOpener()(m_target);

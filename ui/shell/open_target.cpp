@@ -15,8 +15,7 @@ namespace {
 // counts as having handed the target on, so a click never freezes the table.
 constexpr int kHandlerWaitMs = 5000;
 
-int OpenWithDesktop(const QString& target)
-{
+int OpenWithDesktop(const QString& target) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty())
         return link_codes::kNoAssociation;
@@ -39,15 +38,18 @@ int OpenWithDesktop(const QString& target)
     // The exit codes of xdg-open: 2 a file missing, 5 no permission to read
     // it; the rest mean no handler could open the target.
     switch (status) {
-    case 0: return link_codes::kOpened;
-    case 2: return link_codes::kFileNotFound;
-    case 5: return link_codes::kAccessDenied;
-    default: return link_codes::kNoAssociation;
+    case 0:
+        return link_codes::kOpened;
+    case 2:
+        return link_codes::kFileNotFound;
+    case 5:
+        return link_codes::kAccessDenied;
+    default:
+        return link_codes::kNoAssociation;
     }
 }
 
-int RunProgram(const QStringList& command)
-{
+int RunProgram(const QStringList& command) {
     const QString& program = command.first();
     QString path;
     if (QFileInfo(program).isAbsolute())
@@ -65,8 +67,7 @@ int RunProgram(const QStringList& command)
 }
 
 // fallbackCode is reported when there is no browser to try.
-int OpenWithBrowser(const QString& target, int fallbackCode)
-{
+int OpenWithBrowser(const QString& target, int fallbackCode) {
     const auto entryPath = DefaultBrowserEntry();
     if (!entryPath)
         return fallbackCode;
@@ -84,8 +85,7 @@ int OpenWithBrowser(const QString& target, int fallbackCode)
 
 }  // namespace
 
-int OpenTarget(const QString& target)
-{
+int OpenTarget(const QString& target) {
     const int code = OpenWithDesktop(target);
     if (link_codes::Opened(code))
         return code;

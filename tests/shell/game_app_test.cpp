@@ -1,0 +1,230 @@
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QWindow>
+
+#include "about_dlg.h"
+#include "game/controls.h"
+#include "game_app.h"
+#include "history_dlg.h"
+#include "modal_watch.h"
+#include "table_dlg.h"
+#include "version/version_info.h"
+
+// Runs under CGameApp itself, built as game_app_test.bin, so the
+// application's name shows that only the extension is dropped.
+class GameAppTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesItselfAfterTheProgramFile();
+    void exitEndsTheProgramAtOnce();
+    void rulesShowsItsMessage_data();
+    void rulesShowsItsMessage();
+    void historyAndAboutAreModalOverTheTable();
+    void newGameDropsTheGameInProgress();
+};
+
+namespace {
+
+const QString kRulesText = QStringLiteral("Sorry, not implemented yet :(");
+
+CGameApp* App() {
+    return static_cast<CGameApp*>(QCoreApplication::instance());
+}
+
+// Runs the program's table through InitInstance; steps drive the window.
+// Should they leave it open, it is closed, so a failure cannot hang the run.
+bool RunTable(const std::function<void(CTableDlg*)>& steps) {
+    NextModal<CTableDlg> watch([&steps](CTableDlg* table) {
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        steps(table);
+        if (table->isVisible())
+            table->EndDialog(res::kIdCancel);
+    });
+    const bool result = App()->InitInstance();
+    return watch.Seen() && !result;
+}
+
+// Picks a menu item by its mnemonics, as a user at the keyboard would.
+void ChooseMenu(QWidget* table, Qt::Key menu, Qt::Key item) {
+    // Offscreen there is no window manager to hand the table back the
+    // focus when a dialog over it closes.
+    table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    QTest::keyClick(table, menu, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), item);
+}
+
+// What the table shows: the three counters, the trash counter and the hint.
+QStringList Shown(CTableDlg* table) {
+    QStringList texts;
+    for (int id : {controls::kComputerCounter, controls::kPlayerCounter, controls::kDeckCounter,
+                   controls::kTrashCounter, controls::kHintLine})
+        texts.append(table->GetDlgItemText(id));
+    return texts;
+}
+
+// A click that comes from the window system, which keeps it from a window
+// that a modal dialog blocks.
+void ClickThroughWindow(QWidget* widget) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+// Ends a dialog that a failed check left open, so the run goes on.
+auto EndIfLeftOpen(CDialog* dialog) {
+    return qScopeGuard([dialog] {
+        if (dialog->isVisible())
+            dialog->EndDialog(res::kIdCancel);
+    });
+}
+
+bool Enabled(CTableDlg* table, int id) {
+    return table->GetDlgItem(id)->isEnabled();
+}
+
+}  // namespace
+
+void GameAppTest::namesItselfAfterTheProgramFile() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("game_app_test"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(TARVO_PROJECT_VERSION));
+
+    const auto& version = res::kVersionInfo;
+    const auto text = [](const res::VersionNumber& v) {
+        return QStringLiteral("%1, %2, %3, %4").arg(v.major).arg(v.minor).arg(v.patch).arg(v.build);
+    };
+    QString fileVersion;
+    QString productVersion;
+    for (const res::VersionEntry& entry : version.strings) {
+        if (qstrcmp(entry.key, "FileVersion") == 0)
+            fileVersion = entry.value;
+        if (qstrcmp(entry.key, "ProductVersion") == 0)
+            productVersion = entry.value;
+    }
+    QCOMPARE(fileVersion, text(version.fileVersion));
+    QCOMPARE(productVersion, text(version.productVersion));
+}
+
+void GameAppTest::exitEndsTheProgramAtOnce() {
+    NextMessageBox unexpected;
+    bool closed = false;
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        // In the middle of a round: the player has laid a card.
+        QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
+        QCOMPARE(table->GetDlgItemText(controls::kPlayerCounter), QStringLiteral("5"));
+        ChooseMenu(table, Qt::Key_F, Qt::Key_X);
+        closed = !table->isVisible();
+    }));
+    QVERIFY(closed);
+    QVERIFY(!unexpected.Box().seen);
+}
+
+void GameAppTest::rulesShowsItsMessage_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Help, Rules") << "menu";
+    QTest::newRow("F1 at the table") << "F1";
+    QTest::newRow("F1 in the About box") << "F1 in About";
+}
+
+void GameAppTest::rulesShowsItsMessage() {
+    QFETCH(QString, how);
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        const QStringList before = Shown(table);
+        NextMessageBox rules;
+        if (how == u"menu") {
+            ChooseMenu(table, Qt::Key_H, Qt::Key_R);
+        } else if (how == u"F1") {
+            QTest::keyClick(table, Qt::Key_F1);
+        } else {
+            NextModal<CAboutDlg> about([](CAboutDlg* dialog) {
+                const auto guard = EndIfLeftOpen(dialog);
+                QTest::keyClick(dialog, Qt::Key_F1);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            ChooseMenu(table, Qt::Key_H, Qt::Key_A);
+            QVERIFY(about.Seen());
+        }
+        QVERIFY(rules.Box().seen);
+        QCOMPARE(rules.Box().text, kRulesText);
+        QCOMPARE(rules.Box().title, QStringLiteral("game_app_test"));
+        QCOMPARE(rules.Box().icon, QMessageBox::NoIcon);
+        QCOMPARE(Shown(table), before);
+        QVERIFY(table->isVisible());
+    }));
+}
+
+void GameAppTest::historyAndAboutAreModalOverTheTable() {
+    QVERIFY(RunTable([](CTableDlg* table) {
+        const QStringList before = Shown(table);
+        QWidget* place = table->GetDlgItem(controls::kPlayerPlaces[0]);
+        // The same click reaches the table once no dialog is open.
+        const auto clickedThrough = [table, place] {
+            ClickThroughWindow(place);
+            return table->GetDlgItemText(controls::kPlayerCounter) != u"6";
+        };
+
+        NextModal<CHistoryDlg> history([table, &clickedThrough](CHistoryDlg* dialog) {
+            const auto guard = EndIfLeftOpen(dialog);
+            QCOMPARE(dialog->parentWidget(), table);
+            QVERIFY(dialog->isModal());
+            QVERIFY(!clickedThrough());
+            QTest::mouseClick(dialog->GetDlgItem(res::kIdOk), Qt::LeftButton);
+        });
+        ChooseMenu(table, Qt::Key_H, Qt::Key_H);
+        QVERIFY(history.Seen());
+        QCOMPARE(Shown(table), before);
+
+        NextModal<CAboutDlg> about([table, &clickedThrough](CAboutDlg* dialog) {
+            const auto guard = EndIfLeftOpen(dialog);
+            QCOMPARE(dialog->parentWidget(), table);
+            QVERIFY(dialog->isModal());
+            QVERIFY(!clickedThrough());
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        ChooseMenu(table, Qt::Key_H, Qt::Key_A);
+        QVERIFY(about.Seen());
+        QCOMPARE(Shown(table), before);
+        QVERIFY(table->findChildren<CDialog*>().isEmpty());
+
+        QVERIFY(clickedThrough());
+    }));
+}
+
+void GameAppTest::newGameDropsTheGameInProgress() {
+    QVERIFY(RunTable([](CTableDlg* table) {
+        // Play until the player holds more than six cards: lead, end the
+        // round with OK once beaten, take whatever the computer leads.
+        NextMessageBox unexpected;
+        for (int i = 0; i < 40 && !Enabled(table, controls::kScrollButton) && !unexpected.Box().seen; ++i) {
+            if (Enabled(table, controls::kTakeButton))
+                QTest::mouseClick(table->GetDlgItem(controls::kTakeButton), Qt::LeftButton);
+            else if (Enabled(table, controls::kOkButton))
+                QTest::mouseClick(table->GetDlgItem(controls::kOkButton), Qt::LeftButton);
+            else
+                QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
+        }
+        QVERIFY2(!unexpected.Box().seen, qPrintable(unexpected.Box().text));
+        QVERIFY(Enabled(table, controls::kScrollButton));
+        QVERIFY(table->GetDlgItemText(controls::kPlayerCounter).toInt() > 6);
+
+        ChooseMenu(table, Qt::Key_F, Qt::Key_N);
+        QCOMPARE(Shown(table), (QStringList{"6", "6", "24", "0", "Your move..."}));
+        QVERIFY(!Enabled(table, controls::kScrollButton));
+        QVERIFY(!Enabled(table, controls::kOkButton));
+        QVERIFY(!Enabled(table, controls::kTakeButton));
+        QVERIFY(table->isVisible());
+    }));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    CGameApp app(argc, argv);
+    GameAppTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "game_app_test.moc"
