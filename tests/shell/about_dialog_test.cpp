@@ -16,6 +16,8 @@ private slots:
     void cleanup();
     void showsNameVersionAndLinks();
     void linksAreFittedUnderlinedHands();
+    void fitsToItsAlignment_data();
+    void fitsToItsAlignment();
     void toolTipsShowTheTargets();
     void coloursFollowHoverLeaveAndOpen();
     void onlyTheTextReacts();
@@ -135,6 +137,42 @@ void AboutDialogTest::linksAreFittedUnderlinedHands() {
 
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
+}
+
+void AboutDialogTest::fitsToItsAlignment_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left, top") << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("right, top") << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("centred both ways") << int(Qt::AlignCenter);
+}
+
+// The label keeps the edge or the centre its alignment names and shrinks
+// to its text; a centred one keeps an odd pixel left over.
+void AboutDialogTest::fitsToItsAlignment() {
+    QFETCH(int, alignment);
+    const QRect place(10, 20, 200, 41);
+
+    QWidget parent;
+    CLinkLabel link(QStringLiteral("https://tarvo.example.org/"), &parent);
+    link.setAlignment(Qt::Alignment(alignment));
+    link.setGeometry(place);
+    link.Attach();
+
+    const QRect fitted = link.geometry();
+    const QSize extent = QFontMetrics(link.font()).size(Qt::TextSingleLine, link.text());
+    if (alignment & Qt::AlignCenter) {
+        QVERIFY(qAbs(fitted.center().x() - place.center().x()) <= 1);
+        QVERIFY(qAbs(fitted.center().y() - place.center().y()) <= 1);
+        QVERIFY(fitted.width() - extent.width() == (place.width() - extent.width()) % 2);
+        QVERIFY(fitted.height() - extent.height() == (place.height() - extent.height()) % 2);
+        return;
+    }
+    QCOMPARE(fitted.size(), extent);
+    QCOMPARE(fitted.top(), place.top());
+    if (alignment & Qt::AlignRight)
+        QCOMPARE(fitted.right(), place.right());
+    else
+        QCOMPARE(fitted.left(), place.left());
 }
 
 void AboutDialogTest::toolTipsShowTheTargets() {

@@ -1,5 +1,7 @@
 #include "link_label.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
