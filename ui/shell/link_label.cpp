@@ -82,8 +82,7 @@ void CLinkLabel::FitToText() {
     setGeometry(r);
 }
 
-// The original took its hand from a help program; the desktop's own
-// pointing hand is the cursor a link shows here.
+// The desktop's own pointing hand, so a link looks as links do elsewhere.
 void CLinkLabel::LoadDefaultCursor() {
     setCursor(Qt::PointingHandCursor);
 }
