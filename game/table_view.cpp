@@ -1,7 +1,6 @@
 #include "table_view.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -13,18 +12,26 @@ bool IsRowSlot(int k) {
     return k >= 0 && k < kRowSlots;
 }
 
-// A count in decimal, without the cost of a format string.
-class CounterText {
-public:
-    explicit CounterText(std::uint8_t count) {
-        m_end = std::to_chars(m_digits, m_digits + sizeof m_digits, count).ptr;
+// Every count in decimal, worked out once: the counters are redrawn at
+// almost every step of play.
+struct CounterTexts {
+    constexpr CounterTexts() {
+        for (int count = 0; count < 256; ++count) {
+            char* digits = text[count];
+            int length = 0;
+            if (count >= 100) digits[length++] = static_cast<char>('0' + count / 100);
+            if (count >= 10) digits[length++] = static_cast<char>('0' + count / 10 % 10);
+            digits[length++] = static_cast<char>('0' + count % 10);
+            size[count] = length;
+        }
     }
-    std::string_view text() const { return {m_digits, static_cast<std::size_t>(m_end - m_digits)}; }
+    std::string_view operator[](std::uint8_t count) const { return {text[count], size[count]}; }
 
-private:
-    char m_digits[3];
-    char* m_end;
+    char text[256][3] = {};
+    std::size_t size[256] = {};
 };
+
+constexpr CounterTexts kCounterTexts;
 
 }  // namespace
 
@@ -63,21 +70,26 @@ void TableView::ShowPlayerHand() {
     if (n <= 6) EnableButton(controls::kScrollButton, false);
     if (s.m_attackCount == 0) EnableButton(controls::kOkButton, false);
 
-    // Full passes over the whole hand, no early stop: equal ranks never
-    // swap, so they keep the order in which they came into the hand. Each
-    // card's rank value and empty mark are worked out once and travel with
-    // it, which gives the same swaps as testing the cards at every step.
+    // Passes over the whole hand that swap neighbours of higher and lower
+    // rank: equal ranks never swap, so they keep the order in which they
+    // came into the hand. Each card's rank value and empty mark are worked
+    // out once and travel with it. A pass without a swap leaves the hand as
+    // it is, and so would every pass after it: stopping there gives the
+    // order the full n - 1 passes give, at a fraction of the work.
     std::array<std::uint8_t, kHandSlots> value;
     std::array<bool, kHandSlots> empty;
     for (int i = 0; i < n; ++i) {
         value[i] = static_cast<std::uint8_t>(RankValue(s.m_playerHand[i].rank));
         empty[i] = s.m_playerHand[i].picture == s.m_emptyPicture;
     }
-    for (std::uint8_t pass = 1; pass < n; ++pass) {
+    bool swapped = true;
+    for (std::uint8_t pass = 1; pass < n && swapped; ++pass) {
+        swapped = false;
         for (std::uint8_t j = 0; j + 1 < n; ++j) {
             if (value[j] > value[j + 1] && !empty[j] && !empty[j + 1]) {
                 std::swap(s.m_playerHand[j], s.m_playerHand[j + 1]);
                 std::swap(value[j], value[j + 1]);
+                swapped = true;
             }
         }
     }
@@ -91,12 +103,10 @@ void TableView::ShowPlayerHand() {
 void TableView::UpdateCounters() {
     // The hand counters read as "%i" prints them, the deck and trash
     // counters as "%d" does; for counts these are the same digits.
-    const CounterText computer(m_state.m_computerCount);
-    const CounterText player(m_state.m_playerCount);
-    ShowText(controls::kDeckCounter, CounterText(m_state.m_deckCount).text());
-    ShowText(controls::kPlayerCounter, player.text());
-    ShowText(controls::kComputerCounter, computer.text());
-    ShowText(controls::kTrashCounter, CounterText(m_state.m_trashCount).text());
+    ShowText(controls::kDeckCounter, kCounterTexts[m_state.m_deckCount]);
+    ShowText(controls::kPlayerCounter, kCounterTexts[m_state.m_playerCount]);
+    ShowText(controls::kComputerCounter, kCounterTexts[m_state.m_computerCount]);
+    ShowText(controls::kTrashCounter, kCounterTexts[m_state.m_trashCount]);
 }
 
 void TableView::SetHint(std::string_view text) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
 
 #include "state_checks.h"
 #include "table_fixture.h"
@@ -138,6 +140,44 @@ TEST_F(PlayerHandTest, SortsAWholeDeckInOneRedraw) {
         for (int s = 0; s < 4; ++s) expected.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
     }
     EXPECT_EQ(PlayerHand(), expected);
+}
+
+// The sort as the rule reads: n - 1 full passes on the cards themselves.
+void FullPasses(GameState& s) {
+    const std::uint8_t n = s.m_playerCount;
+    for (std::uint8_t pass = 1; pass < n; ++pass) {
+        for (std::uint8_t j = 0; j + 1 < n; ++j) {
+            Card& a = s.m_playerHand[j];
+            Card& b = s.m_playerHand[j + 1];
+            if (RankHigher(a.rank, b.rank) && a.picture != s.m_emptyPicture && b.picture != s.m_emptyPicture) {
+                std::swap(a, b);
+            }
+        }
+    }
+}
+
+TEST_F(PlayerHandTest, SortGivesTheOrderOfTheFullPasses) {
+    Arrange({.deckCount = 36});
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::array<Card, 36> cards = state.m_deck;
+        std::shuffle(cards.begin(), cards.end(), random);
+        const int n = static_cast<int>(random() % 37);
+        state.m_playerCount = static_cast<std::uint8_t>(n);
+        for (int i = 0; i < kHandSlots; ++i) {
+            state.m_playerHand[i] = cards[i];
+            // Empty slots below the count do not occur in play, but the rule covers them.
+            if (i >= n || random() % 8 == 0) state.m_playerHand[i].picture = state.m_emptyPicture;
+        }
+        GameState expected = state;
+        FullPasses(expected);
+        view.ShowPlayerHand();
+        for (int i = 0; i < kHandSlots; ++i) {
+            ASSERT_EQ(state.m_playerHand[i].rank, expected.m_playerHand[i].rank) << "trial " << trial << " slot " << i;
+            ASSERT_EQ(state.m_playerHand[i].suit, expected.m_playerHand[i].suit) << "trial " << trial << " slot " << i;
+            ASSERT_EQ(state.m_playerHand[i].picture, expected.m_playerHand[i].picture) << "trial " << trial << " slot " << i;
+        }
+    }
 }
 
 TEST_F(PlayerHandTest, SortNeverMovesAnEmptySlot) {
