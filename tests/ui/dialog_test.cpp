@@ -136,8 +136,12 @@ TEST(Dialog, ControlsFollowTheirTemplate) {
     EXPECT_EQ(dialog.GetDlgItemText(kStatus), "idle");
     EXPECT_EQ(dialog.GetDlgItem(kNoId), nullptr);
 
-    // The picture sits inside its borders, at its own size.
+    // A picture appears with the window, inside its borders, at its own size.
     auto* place = dialog.GetDlgItem<CPictureCtrl>(kPlace);
+    EXPECT_TRUE(place->pixmap().isNull());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(place->pixmap().isNull());
     EXPECT_EQ(place->contentsRect().size(), QSize(69, 94));
     EXPECT_EQ(place->pos(), QPoint(105, 8));
     auto* framed = dialog.GetDlgItem<CPictureCtrl>(kStill);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "menu/menu_template.h"
-#include "picture_cache.h"
 #include "picture_ctrl.h"
 
 namespace {
@@ -26,11 +25,20 @@ int Scale(int units, int numerator, int denominator) {
 QFont DialogFont() {
     static const QFont font = [] {
         const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const auto fits = [&](const QFont& font) {
+            const QFontMetricsF metrics(font);
+            return metrics.horizontalAdvance(letters) / letters.size() <= 6.0 && metrics.height() <= 13.0;
+        };
         QFont candidate = QApplication::font();
-        for (int pixels = 13; pixels > 8; --pixels) {
+        candidate.setPixelSize(13);
+        if (fits(candidate))
+            return candidate;
+        // Letters widen about in proportion to the size: start the search
+        // just above the estimate.
+        const qreal average = QFontMetricsF(candidate).horizontalAdvance(letters) / letters.size();
+        for (int pixels = qBound(9, int(13 * 6.0 / average) + 1, 12); pixels > 8; --pixels) {
             candidate.setPixelSize(pixels);
-            const QFontMetricsF metrics(candidate);
-            if (metrics.horizontalAdvance(letters) / letters.size() <= 6.0 && metrics.height() <= 13.0)
+            if (fits(candidate))
                 break;
         }
         return candidate;
@@ -88,13 +96,13 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(dialog.title));
-    setFont(DialogFont());
 }
 
 void CDialog::Create() {
     if (m_created)
         return;
     m_created = true;
+    setFont(DialogFont());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -178,11 +186,8 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
     case res::ControlKind::Picture:
     case res::ControlKind::Icon: {
         auto* picture = new CPictureCtrl(control.styles, parent);
-        const qreal ratio = picture->devicePixelRatioF();
-        picture->ShowPixmap(control.kind == res::ControlKind::Icon
-                                ? IconPixmap(control.picture, 32, ratio)
-                                : PicturePixmap(control.picture, ratio),
-                            PictureName(control.picture));
+        picture->ShowPictureOnShow(control.picture, control.kind == res::ControlKind::Icon ? 32 : 0,
+                                   PictureName(control.picture));
         return picture;
     }
     case res::ControlKind::Text: {
@@ -208,6 +213,10 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
 void CDialog::CreateMenuBar() {
     if (!m_template.menu)
         return;
+    // The bar belongs inside the window, whose fixed size counts it; a
+    // desktop's global menu would take it out (and asking the desktop for
+    // one is the dearest part of making the bar).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
         QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
@@ -224,13 +233,8 @@ void CDialog::CreateControls() {
     using namespace res::style;
     for (const res::ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control, m_client);
-        QRect rect = MapDialogRect(control.x, control.y, control.width, control.height);
-        // A picture keeps its own size; its borders lie around it.
-        if (auto* picture = qobject_cast<CPictureCtrl*>(widget); picture && !picture->pixmap().isNull()) {
-            const QSize shown = picture->pixmap().deviceIndependentSize().toSize();
-            rect.setSize(shown + QSize(2, 2) * picture->BorderWidth());
-        }
-        widget->setGeometry(rect);
+        // A picture place takes the size of the picture it shows.
+        widget->setGeometry(MapDialogRect(control.x, control.y, control.width, control.height));
         widget->setEnabled(!(control.styles & kDisabled));
         widget->setFocusPolicy((control.styles & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
 

@@ -7,7 +7,8 @@
 //   GetDlgItem<T>(id), SetDlgItemText, GetDlgItemText. Positions and sizes
 //   map 1.5 x 1.625 logical pixels to a dialog unit; a picture control's
 //   borders lie around its picture, so a 46 x 58 card place holds a
-//   69 x 94 picture.
+//   69 x 94 picture. A template's initial picture is rendered when the
+//   window is first shown, and not at all if it was replaced by then.
 // - OnInitDialog runs once, after the controls exist and before the window
 //   is shown.
 // - Clicks of buttons and of pictures with the notify style, and the menu

@@ -14,5 +14,6 @@ bool PictureExists(int number);
 QPixmap PicturePixmap(int number, qreal devicePixelRatio);
 // The icon drawn size x size logical pixels.
 QPixmap IconPixmap(int number, int size, qreal devicePixelRatio);
-// The icon for a window's title bar and task bar, at every size asked.
+// The icon for a window's title bar and task bar.
 QIcon WindowIcon(int number);
+

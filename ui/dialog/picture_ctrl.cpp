@@ -5,6 +5,7 @@
 #include <qdrawutil.h>
 
 #include "dialogs/dialog_template.h"
+#include "picture_cache.h"
 
 namespace {
 
@@ -32,11 +33,30 @@ CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent)
 }
 
 void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
-    if (pixmap.isNull())
+    m_pendingNumber = 0;
+    if (pixmap.isNull()) {
         clear();
-    else
+    } else {
         setPixmap(pixmap);
+        resize(pixmap.deviceIndependentSize().toSize() + QSize(2, 2) * m_borderWidth);
+    }
     setAccessibleName(name);
+}
+
+void CPictureCtrl::ShowPictureOnShow(int number, int iconSize, const QString& name) {
+    m_pendingNumber = number;
+    m_pendingIconSize = iconSize;
+    setAccessibleName(name);
+}
+
+void CPictureCtrl::showEvent(QShowEvent* event) {
+    if (m_pendingNumber != 0) {
+        const qreal ratio = devicePixelRatioF();
+        ShowPixmap(m_pendingIconSize > 0 ? IconPixmap(m_pendingNumber, m_pendingIconSize, ratio)
+                                         : PicturePixmap(m_pendingNumber, ratio),
+                   accessibleName());
+    }
+    QLabel::showEvent(event);
 }
 
 void CPictureCtrl::paintEvent(QPaintEvent* event) {

@@ -16,13 +16,20 @@ public:
 
     // The width of the borders on each side.
     int BorderWidth() const { return m_borderWidth; }
-    // The place shows pixmap (a null pixmap shows nothing) and is named name.
+    // The place shows pixmap (a null pixmap shows nothing) and is named
+    // name. It takes the pixmap's size, its borders around it.
     void ShowPixmap(const QPixmap& pixmap, const QString& name);
+    // Shows picture number (an icon drawn iconSize x iconSize, for iconSize
+    // above 0) when the place is first shown, unless ShowPixmap has given it
+    // a picture by then: a picture replaced before the window appears is
+    // never rendered.
+    void ShowPictureOnShow(int number, int iconSize, const QString& name);
 
 signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -32,4 +39,6 @@ private:
     unsigned m_styles;
     int m_borderWidth;
     bool m_pressed = false;
+    int m_pendingNumber = 0;
+    int m_pendingIconSize = 0;
 };
