@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -310,6 +311,37 @@ TEST_F(TableWindow, CountersHintAndButtonsAreReadAsTheyShow) {
         EXPECT_EQ(place->text(QAccessible::Name), "6 of spades");
         table.EndDialog(0);
     });
+}
+
+TEST_F(TableWindow, EveryLabelAndCounterFitsItsBox) {
+    table.Create();
+    int texts = 0;
+    for (QLabel* label : table.findChildren<QLabel*>()) {
+        if (qobject_cast<CPictureCtrl*>(label) || label == table.GetDlgItem(kHintLine)) continue;
+        ++texts;
+        // Counters up to two digits.
+        const QString widest = label->text().size() <= 2 ? QStringLiteral("36") : label->text();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(widest), label->width()) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << label->text().toStdString();
+    }
+    EXPECT_EQ(texts, 7 + 4) << "seven labels, four counters";
+}
+
+TEST_F(TableWindow, EveryHintFitsTheHintLineWrappedAtWords) {
+    const char* hints[] = {"Your move...", "Try to beat this...", "Press OK to end your move, or add another card",
+                           "Computer couldn't beat the cards, so it's again your move"};
+    table.Create();
+    auto* hint = table.GetDlgItem<QLabel>(kHintLine);
+    const int line = hint->fontMetrics().lineSpacing();
+    EXPECT_GE(hint->height(), 4 * line) << "room for four lines";
+    for (const char* text : hints) {
+        table.SetHint(text);
+        EXPECT_TRUE(hint->wordWrap());
+        EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << text;
+        // No word is cut: the longest one fits the width.
+        for (const QString& word : QString(text).split(' '))
+            EXPECT_LE(hint->fontMetrics().horizontalAdvance(word), hint->width()) << text;
+    }
 }
 
 // Run once more at QT_SCALE_FACTOR=2 (see CMakeLists.txt).
