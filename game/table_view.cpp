@@ -1,7 +1,9 @@
 #include "table_view.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "controls.h"

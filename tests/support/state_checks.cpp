@@ -49,8 +49,9 @@ std::string CheckHandSlots(const char* who, const std::array<Card, kHandSlots>& 
                            int count, Picture empty) {
     for (int i = 0; i < kHandSlots; ++i) {
         const bool isEmpty = hand[i].picture == empty;
-        if (i < count && isEmpty) return std::string(who) + " slot " + std::to_string(i) + " is empty below the count";
-        if (i >= count && !isEmpty) return std::string(who) + " slot " + std::to_string(i) + " is not empty at or above the count";
+        const std::string slot = std::string(who) + " slot " + std::to_string(i);
+        if (i < count && isEmpty) return slot + " is empty below the count";
+        if (i >= count && !isEmpty) return slot + " is not empty at or above the count";
     }
     return {};
 }
@@ -86,9 +87,10 @@ std::string CheckInvariants(const GameState& s) {
         return Describe("hand page", s.m_handPage) + " of " + std::to_string(s.m_playerCount) + " cards";
     }
     if (s.m_result > ResultAnnounced) return Describe("m_result", s.m_result);
-    if (std::string e = CheckHandSlots("computer's", s.m_computerHand, s.m_computerCount, s.m_emptyPicture); !e.empty()) return e;
-    if (std::string e = CheckHandSlots("player's", s.m_playerHand, s.m_playerCount, s.m_emptyPicture); !e.empty()) return e;
-    return CheckCards(s);
+    std::string error = CheckHandSlots("computer's", s.m_computerHand, s.m_computerCount, s.m_emptyPicture);
+    if (error.empty()) error = CheckHandSlots("player's", s.m_playerHand, s.m_playerCount, s.m_emptyPicture);
+    if (error.empty()) error = CheckCards(s);
+    return error;
 }
 
 std::string GameChecker::Check(const GameState& s) {
@@ -164,20 +166,15 @@ std::string CheckOwnPictures(const GameState& s) {
 std::string ViewShowsState(const RecordingView& view, const GameState& s) {
     using namespace controls;
     std::string e;
+    const Picture empty = s.m_emptyPicture;
     for (int k = 0; k < 6 && e.empty(); ++k) {
-        e = Expect(view, kComputerPlaces[k], s.m_computerCount > k ? s.m_backPicture : s.m_emptyPicture, "computer's place");
+        e = Expect(view, kComputerPlaces[k], s.m_computerCount > k ? s.m_backPicture : empty, "computer's place");
+        if (e.empty()) e = Expect(view, kPlayerPlaces[k], s.m_playerHand[s.m_handPage * 6 + k].picture, "player's place");
+        if (e.empty()) e = Expect(view, kAttackPlaces[k], k < s.m_attackCount ? s.m_attack[k].picture : empty, "attack place");
+        if (e.empty()) e = Expect(view, kDefencePlaces[k], k < s.m_defenceCount ? s.m_defence[k].picture : empty, "defence place");
     }
-    for (int k = 0; k < 6 && e.empty(); ++k) {
-        e = Expect(view, kPlayerPlaces[k], s.m_playerHand[s.m_handPage * 6 + k].picture, "player's place");
-    }
-    for (int k = 0; k < 6 && e.empty(); ++k) {
-        e = Expect(view, kAttackPlaces[k], k < s.m_attackCount ? s.m_attack[k].picture : s.m_emptyPicture, "attack place");
-    }
-    for (int k = 0; k < 6 && e.empty(); ++k) {
-        e = Expect(view, kDefencePlaces[k], k < s.m_defenceCount ? s.m_defence[k].picture : s.m_emptyPicture, "defence place");
-    }
-    if (e.empty()) e = Expect(view, kTrumpPlace, s.m_deckCount >= 1 ? s.m_trump.picture : s.m_emptyPicture, "trump place");
-    if (e.empty()) e = Expect(view, kDeckPlace, s.m_deckCount >= 2 ? s.m_backPicture : s.m_emptyPicture, "deck place");
+    if (e.empty()) e = Expect(view, kTrumpPlace, s.m_deckCount >= 1 ? s.m_trump.picture : empty, "trump place");
+    if (e.empty()) e = Expect(view, kDeckPlace, s.m_deckCount >= 2 ? s.m_backPicture : empty, "deck place");
     if (e.empty()) e = ExpectText(view, kComputerCounter, s.m_computerCount, "computer's counter");
     if (e.empty()) e = ExpectText(view, kPlayerCounter, s.m_playerCount, "player's counter");
     if (e.empty()) e = ExpectText(view, kDeckCounter, s.m_deckCount, "deck counter");
