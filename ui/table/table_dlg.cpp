@@ -1,5 +1,7 @@
 #include "table_dlg.h"
 
+#include <QTimer>
+
 #include "about_dlg.h"
 #include "dialogs/table_dialog.h"
 #include "game/controls.h"
@@ -87,13 +89,32 @@ QString CTableDlg::PictureName(int number) const {
 }
 
 // A game loads all 38 of its pictures but shows only some of them at
-// first: each is rendered when a place first shows it.
+// first: each is rendered when a place first shows it, or right after the
+// window's first frame (RenderLoadedPictures).
 Picture CTableDlg::LoadPicture(int number) {
     if (!PictureExists(number))
         return kNoPicture;
     const Picture picture{++m_lastPicture};
     m_pictures.emplace(picture, LoadedPicture{number, QPixmap()});
     return picture;
+}
+
+// Once the first frame is on screen, the pictures loaded but not shown yet
+// are rendered, so that no later click waits for one and memory stays as
+// it is from then on, game after game.
+void CTableDlg::paintEvent(QPaintEvent* event) {
+    CDialog::paintEvent(event);
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    QTimer::singleShot(0, this, [this] { RenderLoadedPictures(); });
+}
+
+void CTableDlg::RenderLoadedPictures() {
+    for (auto& [picture, loaded] : m_pictures) {
+        if (loaded.pixmap.isNull())
+            loaded.pixmap = PicturePixmap(loaded.number, devicePixelRatioF());
+    }
 }
 
 void CTableDlg::ShowPicture(int control, Picture picture) {

@@ -30,6 +30,7 @@ protected:
     void OnInitDialog() override;
     void OnCommand(int id) override;
     QString PictureName(int number) const override;
+    void paintEvent(QPaintEvent* event) override;
 
     void ShowPicture(int control, Picture picture) override;
     void ShowText(int control, std::string_view text) override;
@@ -37,13 +38,14 @@ protected:
 private:
     struct LoadedPicture {
         int number;
-        QPixmap pixmap;  // null until a place first shows it
+        QPixmap pixmap;  // null until shown, or rendered after the first frame
     };
 
     // Runs start (a new game) and then lets go of the pictures of the game
     // before, which no place shows any more.
     template <typename Start>
     void StartGame(Start start);
+    void RenderLoadedPictures();
     void OnHistory();
     void OnAbout();
 
@@ -51,4 +53,5 @@ private:
     Game m_game;
     std::map<Picture, LoadedPicture> m_pictures;
     std::uint32_t m_lastPicture = 0;
+    bool m_firstFrameShown = false;
 };
