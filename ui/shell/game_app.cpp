@@ -39,6 +39,8 @@ QAction* MenuCommand(const QMenuBar* bar, int command) {
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setApplicationVersion(VersionText(res::kVersionInfo.fileVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("org.example.tarvo"));
     installEventFilter(this);
 }
 
