@@ -38,7 +38,7 @@ bool IsResult(const std::string& text) {
 }
 
 TEST(Soak, RandomGamesKeepTheRulesAndTheScreen) {
-    const std::uint64_t games = FromEnvironment("TARVO_SOAK_GAMES", 20000);
+    const std::uint64_t games = FromEnvironment("TARVO_SOAK_GAMES", 50000);
     const std::uint64_t seed = FromEnvironment("TARVO_SOAK_SEED", 1);
     constexpr int kMaxEventsPerGame = 100000;
 

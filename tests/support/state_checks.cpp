@@ -49,9 +49,9 @@ std::string CheckHandSlots(const char* who, const std::array<Card, kHandSlots>& 
                            int count, Picture empty) {
     for (int i = 0; i < kHandSlots; ++i) {
         const bool isEmpty = hand[i].picture == empty;
-        const std::string slot = std::string(who) + " slot " + std::to_string(i);
-        if (i < count && isEmpty) return slot + " is empty below the count";
-        if (i >= count && !isEmpty) return slot + " is not empty at or above the count";
+        if (isEmpty == (i >= count)) continue;
+        return std::string(who) + " slot " + std::to_string(i) +
+               (isEmpty ? " is empty below the count" : " is not empty at or above the count");
     }
     return {};
 }
