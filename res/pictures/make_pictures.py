@@ -5,9 +5,13 @@ Run it after changing a design; the SVGs it writes are committed, so the build
 itself needs no Python. Only the standard library is used, and the output is
 deterministic: the same script always writes the same bytes.
 
-The SVGs stay inside what Qt's SVG renderer (SVG Tiny 1.2) draws: plain
-attributes, paths, basic shapes, gradients and text in a generic font family;
-no filters, masks, clip paths, patterns or CSS.
+The pictures are parsed and drawn while the game starts, so they are kept
+cheap for Qt's SVG renderer: no text (the indices are our own glyph
+outlines), few elements, shapes repeated through <use>, compact path data,
+thin outlines only where a shape would not read without one, and no path
+that spans the whole card with many edges (the rasterizer slows down on
+those). Everything stays inside SVG Tiny 1.2: no filters, masks, clip paths,
+patterns or CSS.
 """
 
 import math
@@ -27,59 +31,230 @@ BLUE = "#2150a8"
 COURT_RED = "#c8202c"
 GREEN = "#2f7d3a"
 FELT = "#7d9886"
+PANEL = "#fdf8ec"
 
-# Suit symbols drawn in a 100 x 100 box; every subpath turns clockwise so
-# overlapping parts of the club fill as one shape.
+# --- Outlines -------------------------------------------------------------
+# A shape is a list of contours; a contour is its start point followed by
+# segments ("L", p) or ("C", c1, c2, p) and is closed back to its start.
+# Filled contours run clockwise on screen and holes the other way, so under
+# the nonzero rule overlapping parts of one glyph fill as a single shape.
 
 
-def _circle(cx, cy, r):
-    k = 0.5523 * r
-    return [("M", (cx, cy - r)),
-            ("C", (cx + k, cy - r), (cx + r, cy - k), (cx + r, cy)),
-            ("C", (cx + r, cy + k), (cx + k, cy + r), (cx, cy + r)),
-            ("C", (cx - k, cy + r), (cx - r, cy + k), (cx - r, cy)),
-            ("C", (cx - r, cy - k), (cx - k, cy - r), (cx, cy - r)),
-            ("Z",)]
+def _area(contour):
+    pts = [contour[0]] + [p for seg in contour[1:] for p in seg[1:]]
+    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, pts[1:] + pts[:1]))
+
+
+def _reversed(contour):
+    points = [contour[0]] + [seg[-1] for seg in contour[1:]]
+    out = [points[-1]]
+    for i in range(len(contour) - 1, 0, -1):
+        seg = contour[i]
+        if seg[0] == "C":
+            out.append(("C", seg[2], seg[1], points[i - 1]))
+        else:
+            out.append(("L", points[i - 1]))
+    return out
+
+
+def fill(contour):
+    return contour if _area(contour) > 0 else _reversed(contour)
+
+
+def hole(contour):
+    return _reversed(fill(contour))
+
+
+def polygon(*points):
+    return fill([points[0]] + [("L", p) for p in points[1:]])
+
+
+def rect(x0, y0, x1, y1):
+    return polygon((x0, y0), (x1, y0), (x1, y1), (x0, y1))
+
+
+def _arc(cx, cy, rx, ry, a0, a1, most=90):
+    """Cubic segments along an ellipse from angle a0 to a1 (degrees, y up),
+    none spanning more than most degrees."""
+    n = max(1, math.ceil(abs(a1 - a0) / most - 1e-9))
+    step = math.radians(a1 - a0) / n
+    k = 4 / 3 * math.tan(step / 4)
+    segs = []
+    for i in range(n):
+        t0 = math.radians(a0) + i * step
+        t1 = t0 + step
+        p0 = (cx + rx * math.cos(t0), cy - ry * math.sin(t0))
+        p1 = (cx + rx * math.cos(t1), cy - ry * math.sin(t1))
+        c1 = (p0[0] - k * rx * math.sin(t0), p0[1] - k * ry * math.cos(t0))
+        c2 = (p1[0] + k * rx * math.sin(t1), p1[1] + k * ry * math.cos(t1))
+        segs.append(("C", c1, c2, p1))
+    return segs
+
+
+def _at(cx, cy, rx, ry, a):
+    return (cx + rx * math.cos(math.radians(a)), cy - ry * math.sin(math.radians(a)))
+
+
+def ellipse(cx, cy, rx, ry):
+    return fill([_at(cx, cy, rx, ry, 90)] + _arc(cx, cy, rx, ry, 90, -270))
+
+
+def ring(cx, cy, rx, ry, rxi, ryi):
+    return [ellipse(cx, cy, rx, ry), hole(ellipse(cx, cy, rxi, ryi))]
+
+
+def arc_band(cx, cy, rx, ry, rxi, ryi, a0, a1):
+    """The part of a ring between two angles, cut straight across at both ends."""
+    return fill([_at(cx, cy, rx, ry, a0)] + _arc(cx, cy, rx, ry, a0, a1)
+                + [("L", _at(cx, cy, rxi, ryi, a1))] + _arc(cx, cy, rxi, ryi, a1, a0))
+
+
+def slanted(top, bottom, y0, y1, width):
+    """A stroke with level ends whose centre runs from (top, y0) to (bottom, y1)."""
+    h = width / 2
+    return polygon((top - h, y0), (top + h, y0), (bottom + h, y1), (bottom - h, y1))
+
+
+def transformed(shape, fx):
+    out = []
+    for contour in shape:
+        out.append([fx(*contour[0])] + [(seg[0],) + tuple(fx(*p) for p in seg[1:])
+                                         for seg in contour[1:]])
+    return out
+
+
+def _intersect(p, d, q, e):
+    """Crossing of the lines p + s*d and q + t*e."""
+    den = d[0] * e[1] - d[1] * e[0]
+    s = ((q[0] - p[0]) * e[1] - (q[1] - p[1]) * e[0]) / den
+    return (p[0] + s * d[0], p[1] + s * d[1])
+
+
+# --- Path data -------------------------------------------------------------
+
+
+def num(v):
+    """Shortest text for a coordinate, two decimals at most."""
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    if s in ("-0", ""):
+        return "0"
+    if s.startswith("0."):
+        return s[1:]
+    if s.startswith("-0."):
+        return "-" + s[2:]
+    return s
+
+
+def _join(tokens):
+    """Path text from commands and numbers, with only the separators needed:
+    a sign separates by itself, and so does a point after a number that
+    already has one."""
+    out, prev = [], None
+    for tok in tokens:
+        if not isinstance(tok, str):
+            s = num(tok)
+            if prev is not None and not (s[0] == "-" or (s[0] == "." and "." in prev)):
+                out.append(" ")
+            prev = s
+            tok = s
+        else:
+            prev = None
+        out.append(tok)
+    return "".join(out)
+
+
+def path_data(shape, fx=None, precision=2):
+    """Relative path data. Points are rounded first and the steps taken
+    between rounded points, so the outline never drifts."""
+    if fx:
+        shape = transformed(shape, fx)
+    unit = 10 ** precision
+
+    def q(p):
+        return (round(p[0] * unit), round(p[1] * unit))
+
+    tokens, cur, last = [], (0, 0), None
+    for contour in shape:
+        start = q(contour[0])
+        tokens += ["m" if tokens else "M", (start[0] - cur[0]) / unit, (start[1] - cur[1]) / unit]
+        cur, last = start, "m"
+        for seg in contour[1:]:
+            pts = [q(p) for p in seg[1:]]
+            dx, dy = pts[-1][0] - cur[0], pts[-1][1] - cur[1]
+            if seg[0] == "C":
+                cmd, vals = "c", [c - o for p in pts for c, o in zip(p, cur)]
+            elif (dx, dy) == (0, 0):
+                continue
+            elif dy == 0:
+                cmd, vals = "h", [dx]
+            elif dx == 0:
+                cmd, vals = "v", [dy]
+            else:
+                cmd, vals = "l", [dx, dy]
+            if cmd != last:
+                tokens.append(cmd)
+            tokens += [v / unit for v in vals]
+            cur, last = pts[-1], cmd
+        tokens.append("z")
+        cur, last = start, "z"
+    return _join(tokens)
+
+
+def attrs(**kw):
+    return "".join(f' {k.replace("_", "-")}="{v}"' for k, v in kw.items())
+
+
+def path(shape, fx=None, precision=2, **kw):
+    return f'<path d="{path_data(shape, fx, precision)}"{attrs(**kw)}/>'
+
+
+def use(ref, **kw):
+    return f'<use xlink:href="#{ref}"{attrs(**kw)}/>'
+
+
+def svg(body, width=W, height=H, defs=()):
+    links = ' xmlns:xlink="http://www.w3.org/1999/xlink"' if any("xlink:" in e for e in body + list(defs)) else ""
+    head = f'<svg xmlns="http://www.w3.org/2000/svg"{links} width="{width}" height="{height}">'
+    parts = [head]
+    if defs:
+        parts.append("<defs>" + "".join(defs) + "</defs>")
+    return "\n".join(parts + body) + "\n</svg>\n"
+
+
+# --- Suits -----------------------------------------------------------------
+# Drawn in a 100 x 100 box.
+
+
+def _curves(start, *segs):
+    return [start] + [("C",) + s if len(s) == 3 else ("L",) + s for s in segs]
+
+
+def _club():
+    """Three leaves and a stem as one outline: one edge on each side of most
+    rows, where overlapping circles would give the rasterizer six."""
+    r, top, left, right = 21, (50, 26), (26, 59), (74, 59)
+    return fill([(46.2, 64.7)] + _arc(*left, r, r, -15.9, 67.7 - 360, 135)
+                + _arc(*top, r, r, 220.3, -40.3, 135) + _arc(*right, r, r, 112.3, -164.2, 135)
+                + [("C", (54.2, 80), (59, 90), (68, 97)), ("L", (32, 97)),
+                   ("C", (41, 90), (45.8, 80), (46.2, 64.7))])
 
 
 SUIT_SHAPES = {
-    "hearts": [
-        ("M", (50, 94)),
-        ("C", (43, 82), (29, 70), (17, 58)),
-        ("C", (8, 48), (4, 40), (4, 30)),
-        ("C", (4, 16), (14, 6), (27, 6)),
-        ("C", (37, 6), (45, 12), (50, 22)),
-        ("C", (55, 12), (63, 6), (73, 6)),
-        ("C", (86, 6), (96, 16), (96, 30)),
-        ("C", (96, 40), (92, 48), (83, 58)),
-        ("C", (71, 70), (57, 82), (50, 94)),
-        ("Z",)],
-    "diamonds": [
-        ("M", (50, 2)),
-        ("C", (58, 18), (70, 35), (85, 50)),
-        ("C", (70, 65), (58, 82), (50, 98)),
-        ("C", (42, 82), (30, 65), (15, 50)),
-        ("C", (30, 35), (42, 18), (50, 2)),
-        ("Z",)],
-    "spades": [
-        ("M", (50, 3)),
-        ("C", (57, 16), (70, 28), (82, 40)),
-        ("C", (91, 49), (96, 56), (96, 65)),
-        ("C", (96, 77), (87, 85), (76, 85)),
-        ("C", (66, 85), (58, 80), (54, 73)),
-        ("C", (55, 84), (59, 91), (67, 97)),
-        ("L", (33, 97)),
-        ("C", (41, 91), (45, 84), (46, 73)),
-        ("C", (42, 80), (34, 85), (24, 85)),
-        ("C", (13, 85), (4, 77), (4, 65)),
-        ("C", (4, 56), (9, 49), (18, 40)),
-        ("C", (30, 28), (43, 16), (50, 3)),
-        ("Z",)],
-    "clubs": (_circle(50, 26, 21) + _circle(26, 59, 21) + _circle(74, 59, 21)
-              + [("M", (50, 30)), ("L", (72, 62)), ("L", (28, 62)), ("Z",)]
-              + [("M", (54, 60)), ("C", (54, 80), (59, 90), (68, 97)),
-                 ("L", (32, 97)), ("C", (41, 90), (46, 80), (46, 60)),
-                 ("Z",)]),
+    "hearts": [_curves((50, 94),
+                       ((40, 80), (4, 58), (4, 30)), ((4, 16), (14, 6), (27, 6)),
+                       ((39, 6), (47, 13), (50, 22)), ((53, 13), (61, 6), (73, 6)),
+                       ((86, 6), (96, 16), (96, 30)), ((96, 58), (60, 80), (50, 94)))],
+    "diamonds": [_curves((50, 2),
+                         ((58, 18), (70, 35), (85, 50)), ((70, 65), (58, 82), (50, 98)),
+                         ((42, 82), (30, 65), (15, 50)), ((30, 35), (42, 18), (50, 2)))],
+    "spades": [_curves((50, 3),
+                       ((57, 16), (70, 28), (82, 40)), ((91, 49), (96, 56), (96, 65)),
+                       ((96, 77), (87, 85), (76, 85)), ((66, 85), (58, 80), (54, 73)),
+                       ((55, 84), (59, 91), (67, 97)), ((33, 97),),
+                       ((41, 91), (45, 84), (46, 73)), ((42, 80), (34, 85), (24, 85)),
+                       ((13, 85), (4, 77), (4, 65)), ((4, 56), (9, 49), (18, 40)),
+                       ((30, 28), (43, 16), (50, 3)))],
+    "clubs": [_club()],
 }
 
 SUIT_COLOUR = {"hearts": RED, "diamonds": RED, "clubs": BLACK, "spades": BLACK}
@@ -89,57 +264,132 @@ SUIT_BASE = {"clubs": 155, "diamonds": 165, "hearts": 174, "spades": 183}
 RANK_ORDER = ["Q", "6", "7", "8", "9", "A", "J", "K", "10"]
 
 
-def num(v):
-    """Shortest text for a coordinate, two decimals at most."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def path_data(shape, fx):
-    out = []
-    for cmd, *pts in shape:
-        out.append(cmd + " ".join(",".join(num(c) for c in fx(*p)) for p in pts))
-    return "".join(out)
-
-
-def suit_path(suit, cx, cy, size, flip=False, fill=None, extra=""):
+def suit_shape(suit, cx, cy, size, flip=False):
     """A suit symbol of the given height centred on (cx, cy); flip turns it
     upside down, as on the lower half of a card."""
-    s = size / 100.0
-    if flip:
-        def fx(x, y):
-            return (cx - (x - 50) * s, cy - (y - 50) * s)
-    else:
-        def fx(x, y):
-            return (cx + (x - 50) * s, cy + (y - 50) * s)
-    colour = fill or SUIT_COLOUR[suit]
-    return f'<path d="{path_data(SUIT_SHAPES[suit], fx)}" fill="{colour}"{extra}/>'
+    s = (-size if flip else size) / 100.0
+    return transformed(SUIT_SHAPES[suit], lambda x, y: (cx + (x - 50) * s, cy + (y - 50) * s))
 
 
-def svg(body, width=W, height=H):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
-            + "\n".join(body) + "\n</svg>\n")
+# --- Index glyphs ------------------------------------------------------------
+# A bold sans-serif of our own, cap height 8, baseline at y = 8; vertical
+# stems 1.55 wide, bars 1.45 high. Each entry is (width, shape).
+
+STEM, BAR = 1.55, 1.45
+
+
+def _glyph_a():
+    w, t, apex = 6.4, 1.65, 0.9
+    s = (w / 2 - apex) / 8                  # run of a leg per unit of height
+    cb0, cb1 = 4.85, 4.85 + BAR             # crossbar
+    left_in = lambda y: t + s * (8 - y)
+    right_in = lambda y: w - t - s * (8 - y)
+    apex_in = 8 - (w - 2 * t) / (2 * s)
+    outer = polygon((w / 2 - apex, 0), (w / 2 + apex, 0), (w, 8), (w - t, 8),
+                    (right_in(cb1), cb1), (left_in(cb1), cb1), (t, 8), (0, 8))
+    counter = hole(polygon((w / 2, apex_in), (right_in(cb0), cb0), (left_in(cb0), cb0)))
+    return w, [outer, counter]
+
+
+def _glyph_k():
+    w, t = 6.2, STEM
+    arm_top, arm_w, leg_w = 4.3, 1.9, 1.8
+    d = (arm_top - t, -3.6)                 # direction of the arm
+    upper = (t, 3.6)
+    lower = _intersect((arm_top + arm_w, 0), d, (t, 0), (0, 1))
+    leg = (-0.55, -1)                       # the leg climbs left from the baseline
+    crotch = _intersect((arm_top + arm_w, 0), d, (w, 8), leg)
+    inner = _intersect((arm_top + arm_w, 0), d, (w - leg_w, 8), leg)
+    return w, [polygon((0, 0), (t, 0), upper, (arm_top, 0), (arm_top + arm_w, 0), crotch,
+                       (w, 8), (w - leg_w, 8), inner, lower, (t, 8), (0, 8))]
+
+
+def _glyph_j():
+    w, t = 4.6, STEM
+    cy, ry = 5.2, 2.8
+    return w, [rect(w - t, 0, w, cy),
+               arc_band(w / 2, cy, w / 2, ry, w / 2 - t, ry - BAR, 0, -180)]
+
+
+def _glyph_q():
+    w = 6.6
+    return w, ring(w / 2, 4, w / 2, 4, w / 2 - 1.6, 4 - BAR) + [
+        polygon((3.5, 5.9), (4.9, 5.0), (6.9, 7.9), (5.5, 8.8))]
+
+
+def _glyph_0(w=5.0):
+    return w, ring(w / 2, 4, w / 2, 4, w / 2 - STEM, 4 - BAR)
+
+
+def _glyph_6():
+    w = 5.0
+    bowl = ring(w / 2, 5.3, w / 2, 2.7, w / 2 - STEM, 2.7 - BAR)
+    hook = arc_band(w / 2, 4, w / 2, 4, w / 2 - STEM, 4 - BAR, 200, 55)
+    return w, bowl + [hook]
+
+
+def _glyph_9():
+    w, shape = _glyph_6()
+    return w, transformed(shape, lambda x, y: (w - x, 8 - y))
+
+
+def _glyph_8():
+    w = 5.0
+    return w, (ring(w / 2, 2.15, 2.2, 2.15, 2.2 - 1.45, 2.15 - 1.35)
+               + ring(w / 2, 5.75, 2.5, 2.25, 2.5 - STEM, 2.25 - 1.4))
+
+
+def _glyph_7():
+    w = 5.0
+    return w, [rect(0, 0, w, BAR), slanted(w - 0.85, 1.9, 0, 8, 1.7)]
+
+
+def _glyph_1():
+    w = 3.0
+    return w, [rect(w - STEM, 0, w, 8), polygon((0, 1.5), (w - STEM + 0.1, 0), (w - STEM + 0.1, 1.9), (0, 3.4))]
+
+
+def _glyph_10():
+    w1, one = _glyph_1()
+    w0, zero = _glyph_0(4.8)
+    gap = 0.6
+    return w1 + gap + w0, one + transformed(zero, lambda x, y: (x + w1 + gap, y))
+
+
+GLYPHS = {"A": _glyph_a(), "K": _glyph_k(), "Q": _glyph_q(), "J": _glyph_j(),
+          "6": _glyph_6(), "7": _glyph_7(), "8": _glyph_8(), "9": _glyph_9(), "10": _glyph_10()}
+
+INDEX_X, INDEX_TOP = 7, 4          # centre of the index column, top of the rank
+INDEX_SUIT_Y, INDEX_SUIT = 18.5, 8
+
+
+def rank_shape(rank):
+    w, shape = GLYPHS[rank]
+    x0 = INDEX_X - w / 2
+    return transformed(shape, lambda x, y: (x0 + x, INDEX_TOP + y))
+
+
+# --- Cards -----------------------------------------------------------------
 
 
 def card_base():
-    return [f'<rect x="0.5" y="0.5" width="{W - 1}" height="{H - 1}" rx="4" ry="4" '
-            f'fill="#ffffff" stroke="#3a3a3a" stroke-width="0.8"/>']
+    # A dark card under a white one reads as a 0.8 px rim, and two fills cost
+    # less than one stroke.
+    return ['<rect width="69" height="94" rx="4.4" fill="#3a3a3a"/>',
+            '<rect x=".8" y=".8" width="67.4" height="92.4" rx="3.6" fill="#fff"/>']
 
 
-def corner_index(rank, suit):
-    """Rank and small suit in the top left corner, and the same turned by 180
-    degrees in the bottom right one."""
-    colour = SUIT_COLOUR[suit]
-    font = ('font-family="sans-serif" font-weight="bold" font-size="11" '
-            f'text-anchor="middle" fill="{colour}"')
-    if rank == "10":
-        # Two digits are squeezed to the width of one letter.
-        text = f'<text transform="translate(7 12) scale(0.72 1)" x="0" y="0" {font} letter-spacing="-0.5">10</text>'
-    else:
-        text = f'<text x="7" y="12" {font}>{rank}</text>'
-    one = [text, suit_path(suit, 7, 18.5, 8)]
-    return one + [f'<g transform="rotate(180 {num(CX)} {num(CY)})">'] + one + ["</g>"]
+PIP_SIZE = 12
+
+
+def corner_def(rank, suit):
+    """Rank and small suit as one path "c", used again turned by 180 degrees."""
+    shape = rank_shape(rank) + suit_shape(suit, INDEX_X, INDEX_SUIT_Y, INDEX_SUIT)
+    return path(shape, id="c", fill=SUIT_COLOUR[suit])
+
+
+def corners():
+    return [use("c"), use("c", transform=f"rotate(180 {num(CX)} {num(CY)})")]
 
 
 # Pip centres: two outer columns and a middle one; rows run from 17 to 77 so
@@ -156,117 +406,184 @@ PIP_LAYOUT = {
     10: [(COL_L, 17), (COL_R, 17), (COL_M, 27), (COL_L, 37), (COL_R, 37),
          (COL_L, 57), (COL_R, 57), (COL_M, 67), (COL_L, 77), (COL_R, 77)],
 }
-PIP_SIZE = 12
 
 
 def pip_card(rank, suit):
-    body = card_base() + corner_index(rank, suit)
+    body = card_base() + corners()
     for x, y in PIP_LAYOUT[int(rank)]:
         # Pips below the middle point down, as on a printed card.
-        body.append(suit_path(suit, x, y, PIP_SIZE, flip=y > CY))
-    return body
+        turn = {"transform": f"rotate(180 {num(x)} {num(y)})"} if y > CY else {}
+        body.append(use("s", x=num(x), y=num(y), **turn))
+    return [corner_def(rank, suit), path(suit_shape(suit, 0, 0, PIP_SIZE), id="s",
+                                         fill=SUIT_COLOUR[suit])], body
 
 
 def ace_card(suit):
-    body = card_base() + corner_index("A", suit)
+    colour = SUIT_COLOUR[suit]
+    body = card_base() + corners()
     if suit == "spades":
-        body.append(suit_path(suit, CX, CY, 38))
-        body.append(suit_path(suit, CX, CY - 1, 24, fill="none",
-                              extra=' stroke="#ffffff" stroke-width="0.9"'))
+        body.append(path(suit_shape(suit, CX, CY, 38), fill=colour))
+        body.append(path(suit_shape(suit, CX, CY - 1, 24), fill="none", stroke="#fff",
+                         stroke_width=".9"))
     else:
-        body.append(suit_path(suit, CX, CY, 30))
-    return body
+        body.append(path(suit_shape(suit, CX, CY, 30), fill=colour))
+    return [corner_def("A", suit)], body
 
 
-# Court cards: a framed panel holding a half-length figure, drawn in the
-# panel's own coordinates (43 wide, 42 high down to the middle line) and
-# repeated upside down below the middle, as on a real court card.
+# --- Court cards -------------------------------------------------------------
+# A framed panel holding a half-length figure, drawn in the panel's own
+# coordinates (43 wide, 42 high down to the middle line) and repeated upside
+# down below the middle, as on a real court card. Each figure is a few flat
+# layers, one element per colour wherever the stacking allows; shapes that
+# would be covered by a later layer are cut back to what shows.
+
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 13, 5, 43, 84
+
+
+def _parse(d):
+    """Contours from absolute path text with M, L, C and Z."""
+    shape, contour, cmd, vals = [], None, None, []
+    tokens = d.replace(",", " ").replace("M", " M ").replace("L", " L ").replace(
+        "C", " C ").replace("Z", " Z ").split()
+
+    def flush():
+        nonlocal vals
+        pts = [(vals[i], vals[i + 1]) for i in range(0, len(vals), 2)]
+        if cmd == "M":
+            contour.append(pts[0])
+            contour.extend(("L", p) for p in pts[1:])
+        elif cmd == "L":
+            contour.extend(("L", p) for p in pts)
+        elif cmd == "C":
+            contour.extend(("C",) + tuple(pts[i:i + 3]) for i in range(0, len(pts), 3))
+        vals = []
+
+    for tok in tokens + ["Z"]:
+        if tok in "MLCZ":
+            if cmd:
+                flush()
+            if tok == "M":
+                contour = []
+            elif tok == "Z" and contour:
+                shape.append(contour)
+                contour = None
+            cmd = tok
+        else:
+            vals.append(float(tok))
+    return shape
+
+
+def _p(*ds):
+    return [c for d in ds for c in _parse(d)]
+
+
+def circle(cx, cy, r):
+    return ellipse(cx, cy, r, r)
+
+
+def dot(cx, cy, r):
+    """A small round spot as an octagon: at two or three pixels across it
+    looks the same as a circle and costs the rasterizer less."""
+    return polygon(*[(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+                     for a in range(0, 360, 45)])
+
+
+def _face(cx, cy, rx, ry, neck=None):
+    """Face outline; with neck = (x0, x1, y) the outline runs on down the neck,
+    so one stroked contour draws both."""
+    if not neck:
+        return [ellipse(cx, cy, rx, ry)]
+    x0, x1, y = neck
+    a0 = -math.degrees(math.acos((x0 - cx) / rx))        # lower left of the face
+    a1 = -math.degrees(math.acos((x1 - cx) / rx))
+    return [fill([(x0, y), ("L", _at(cx, cy, rx, ry, a0))] + _arc(cx, cy, rx, ry, a0, a1 - 360)
+                 + [("L", (x1, y))])]
 
 
 def _king():
     return [
-        # sceptre behind the shoulder
-        '<rect x="35.4" y="12" width="1.2" height="29" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>',
-        '<circle cx="36" cy="10.6" r="1.9" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.35"/>',
-        '<path d="M36,5.6 L36,8.6 M34.8,6.8 L37.2,6.8" stroke="' + GOLD_DARK + '" stroke-width="0.6"/>',
-        # robe with ermine collar and gold front band
-        '<path d="M3,42 L4,31 C5,27 9,25 14,24 L29,24 C34,25 38,27 39,31 L40,42 Z" fill="' + COURT_RED + '" stroke="' + INK + '" stroke-width="0.5"/>',
-        '<path d="M19,24 L24,24 L24.5,42 L18.5,42 Z" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.35"/>',
-        '<path d="M8,27.5 C12,24.5 16,23.5 21.5,23.5 C27,23.5 31,24.5 35,27.5 L33.5,30 C30,28 26,27 21.5,27 C17,27 13,28 9.5,30 Z" fill="#ffffff" stroke="' + INK + '" stroke-width="0.4"/>',
-        '<g fill="' + INK + '"><rect x="12" y="26.6" width="0.9" height="1.5"/><rect x="17" y="25.3" width="0.9" height="1.5"/>'
-        '<rect x="25.1" y="25.3" width="0.9" height="1.5"/><rect x="30.1" y="26.6" width="0.9" height="1.5"/></g>',
-        # hair, face and beard
-        '<path d="M15.6,12 C15,17 15.5,21 17,23 L26,23 C27.5,21 28,17 27.4,12 Z" fill="#7a4a22"/>',
-        '<ellipse cx="21.5" cy="16.2" rx="4.7" ry="5.3" fill="' + SKIN + '" stroke="' + INK + '" stroke-width="0.4"/>',
-        '<path d="M16.9,17.5 C17.5,23 19.5,26 21.5,27 C23.5,26 25.5,23 26.1,17.5 C24.5,19.5 23,20 21.5,20 C20,20 18.5,19.5 16.9,17.5 Z" fill="#7a4a22" stroke="' + INK + '" stroke-width="0.35"/>',
-        '<path d="M18.8,19.2 C20,18.3 23,18.3 24.2,19.2" fill="none" stroke="#4a2a10" stroke-width="0.7"/>',
-        '<circle cx="19.7" cy="15.4" r="0.6" fill="' + INK + '"/><circle cx="23.3" cy="15.4" r="0.6" fill="' + INK + '"/>',
-        '<path d="M21.6,15.8 C21.3,16.8 20.9,17.5 21.3,17.9 C21.6,18.1 22,18 22.2,17.8" fill="none" stroke="#b07050" stroke-width="0.4"/>',
-        # tall crown with three points
-        '<path d="M15,11.5 L14.6,3.5 L18.2,7.2 L21.5,1.6 L24.8,7.2 L28.4,3.5 L28,11.5 Z" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.45"/>',
-        '<rect x="14.8" y="9.6" width="13.4" height="2.4" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.4"/>',
-        '<circle cx="21.5" cy="10.8" r="0.9" fill="' + COURT_RED + '"/><circle cx="17.6" cy="10.8" r="0.6" fill="' + BLUE + '"/><circle cx="25.4" cy="10.8" r="0.6" fill="' + BLUE + '"/>',
-        '<circle cx="14.6" cy="3.3" r="0.9" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>'
-        '<circle cx="21.5" cy="1.6" r="0.9" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>'
-        '<circle cx="28.4" cy="3.3" r="0.9" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>',
+        path(_p("M3,42 L4,31 C5,27 9,25 14,24 L29,24 C34,25 38,27 39,31 L40,42 Z"),
+             fill=COURT_RED, stroke=INK, stroke_width=".5"),
+        # ermine collar
+        path(_p("M8,27.5 C12,24.5 16,23.5 21.5,23.5 C27,23.5 31,24.5 35,27.5 L33.5,30 "
+                "C30,28 26,27 21.5,27 C17,27 13,28 9.5,30 Z"), fill="#fff"),
+        # hair and beard in one piece, behind the face
+        path(_p("M15.6,12 C15,17 15.5,21 16.9,23 L16.9,17.5 C17.5,23 19.5,26 21.5,27 "
+                "C23.5,26 25.5,23 26.1,17.5 L26.1,23 C27.5,21 28,17 27.4,12 Z"), fill="#7a4a22"),
+        # the face stops where the beard begins
+        path(_p("M16.9,17.5 C16.4,13.8 18.5,10.9 21.5,10.9 C24.5,10.9 26.6,13.8 26.1,17.5 "
+                "C24.5,19.5 23,20 21.5,20 C20,20 18.5,19.5 16.9,17.5 Z"),
+             fill=SKIN, stroke=INK, stroke_width=".4"),
+        # eyes, moustache and the spots of the ermine
+        path([dot(19.7, 15.4, .6), dot(23.3, 15.4, .6),
+              rect(12, 26.6, 12.9, 28.1), rect(17, 25.3, 17.9, 26.8),
+              rect(25.1, 25.3, 26, 26.8), rect(30.1, 26.6, 31, 28.1)]
+             + _p("M18.6,19.6 C20,18 23,18 24.4,19.6 C23,18.9 20,18.9 18.6,19.6 Z"), fill=INK),
+        # sceptre behind the shoulder, the front band, and the crown
+        path([rect(35.4, 12, 36.6, 26), circle(36, 10.6, 1.9), rect(35.6, 5.6, 36.4, 8.7),
+              rect(34.8, 6.4, 37.2, 7.2), polygon((19, 27), (24, 27), (24.5, 42), (18.5, 42))]
+             + _p("M15,11.5 L14.6,3.5 L18.2,7.2 L21.5,1.6 L24.8,7.2 L28.4,3.5 L28,11.5 Z")
+             + [rect(14.8, 9.6, 28.2, 12), dot(14.6, 3.3, .9), dot(21.5, 1.6, .9),
+                dot(28.4, 3.3, .9)],
+             fill=GOLD),
+        path([dot(21.5, 10.8, .9), dot(17.6, 10.8, .6), dot(25.4, 10.8, .6)],
+             fill=COURT_RED),
     ]
 
 
 def _queen():
     return [
-        # long hair falling to the shoulders, behind everything
-        '<path d="M14.5,14 C13.5,20 12.5,26 10,31 L33,31 C30.5,26 29.5,20 28.5,14 C28,9 25,7.5 21.5,7.5 C18,7.5 15,9 14.5,14 Z" fill="#c8891e" stroke="' + GOLD_DARK + '" stroke-width="0.4"/>',
-        # gown with a square neckline and a necklace
-        '<path d="M4,42 L5,32 C6,28 10,26 15,25.5 L28,25.5 C33,26 37,28 38,32 L39,42 Z" fill="' + BLUE + '" stroke="' + INK + '" stroke-width="0.5"/>',
-        '<path d="M16,25.5 L27,25.5 L26,31 L17,31 Z" fill="' + SKIN + '" stroke="' + INK + '" stroke-width="0.35"/>',
-        '<path d="M17,31 L26,31 L27,42 L16,42 Z" fill="' + COURT_RED + '" stroke="' + INK + '" stroke-width="0.35"/>',
-        '<path d="M17.5,26 C19,29 24,29 25.5,26" fill="none" stroke="' + GOLD + '" stroke-width="0.8"/>',
-        '<circle cx="21.5" cy="28.4" r="0.8" fill="' + COURT_RED + '"/>',
-        '<path d="M16,31 L27,31" stroke="' + GOLD + '" stroke-width="0.8"/>',
-        # a flower held up at the side
-        '<path d="M8.5,41 C8.5,35 9,30 9.8,25" fill="none" stroke="' + GREEN + '" stroke-width="0.8"/>',
-        '<circle cx="9.8" cy="23.6" r="2.4" fill="' + COURT_RED + '" stroke="' + INK + '" stroke-width="0.35"/>',
-        '<circle cx="9.8" cy="23.6" r="0.9" fill="' + GOLD + '"/>',
-        # face
-        '<rect x="20" y="20" width="3" height="6" fill="' + SKIN + '"/>',
-        '<ellipse cx="21.5" cy="16.2" rx="4.4" ry="5.1" fill="' + SKIN + '" stroke="' + INK + '" stroke-width="0.4"/>',
-        '<path d="M17.2,14.5 C17.5,11 19.5,10 21.5,10 C23.5,10 25.5,11 25.8,14.5 C24,12.5 19,12.5 17.2,14.5 Z" fill="#c8891e"/>',
-        '<circle cx="19.8" cy="15.8" r="0.55" fill="' + INK + '"/><circle cx="23.2" cy="15.8" r="0.55" fill="' + INK + '"/>',
-        '<path d="M21.6,16.3 C21.3,17.2 21,17.8 21.3,18.2 C21.6,18.4 22,18.3 22.2,18.1" fill="none" stroke="#b07050" stroke-width="0.35"/>',
-        '<path d="M20.3,19.6 C21,20.3 22,20.3 22.7,19.6" fill="none" stroke="' + COURT_RED + '" stroke-width="0.8"/>',
-        # low crown with rounded tops
-        '<path d="M16.4,10.2 L16.6,6.6 L19,8.4 L21.5,5.2 L24,8.4 L26.4,6.6 L26.6,10.2 Z" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.4"/>',
-        '<circle cx="16.6" cy="6.2" r="1.2" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>'
-        '<circle cx="21.5" cy="4.7" r="1.3" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>'
-        '<circle cx="26.4" cy="6.2" r="1.2" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.3"/>',
-        '<circle cx="21.5" cy="8.7" r="0.8" fill="' + COURT_RED + '"/>',
+        # hair falling to the shoulders, with the fringe; the face is cut to
+        # the hairline, so one piece does for both
+        path(_p("M14.5,14 C13.5,20 12.5,26 10,31 L33,31 C30.5,26 29.5,20 28.5,14 "
+                "C28,9 25,7.5 21.5,7.5 C18,7.5 15,9 14.5,14 Z"), fill="#c8891e"),
+        path(_p("M4,42 L5,32 C6,28 10,26 15,25.5 L28,25.5 C33,26 37,28 38,32 L39,42 Z"),
+             fill=BLUE, stroke=INK, stroke_width=".5"),
+        # flower stem
+        path(_p("M8.1,41 C8.1,35 8.6,30 9.4,25 L10.2,25.1 C9.4,30 8.9,35 8.9,41 Z"), fill=GREEN),
+        # face, neck and neckline as one outline
+        path(_p("M16,25.5 L20,25.5 L20,20.6 C18.3,19.6 17.1,17.9 17.1,16.2 C17.1,15.5 17.1,15 17.2,14.5 "
+                "C19,12.5 24,12.5 25.8,14.5 C25.9,15 25.9,15.5 25.9,16.2 C25.9,17.9 24.7,19.6 23,20.6 "
+                "L23,25.5 L27,25.5 L26,31 L17,31 Z"), fill=SKIN, stroke=INK, stroke_width=".4"),
+        # bodice, flower, pendant and lips
+        path([rect(17, 31, 26, 42), circle(9.8, 23.6, 2.4), dot(21.5, 29.3, .7)]
+             + _p("M20.3,19.5 C21,20.1 22,20.1 22.7,19.5 C22.4,20.4 20.6,20.4 20.3,19.5 Z"),
+             fill=COURT_RED),
+        # necklace, belt and the heart of the flower
+        path(_p("M17.5,25.7 C19,28.6 24,28.6 25.5,25.7 L25.5,26.5 C24,29.4 19,29.4 17.5,26.5 Z")
+             + [rect(16, 30.6, 27, 31.4), dot(9.8, 23.6, .9)], fill=GOLD),
+        path(_p("M16.4,10.2 L16.6,6.6 L19,8.4 L21.5,5.2 L24,8.4 L26.4,6.6 L26.6,10.2 Z")
+             + [dot(16.6, 6.2, 1.2), dot(21.5, 4.7, 1.3), dot(26.4, 6.2, 1.2)],
+             fill=GOLD),
+        path([dot(19.8, 15.8, .55), dot(23.2, 15.8, .55)], fill=INK),
     ]
 
 
 def _jack():
     return [
-        # halberd held upright beside the shoulder
-        '<path d="M34.6,41 L34.6,8 L35.8,8 L35.8,41 Z" fill="#8a5a2b" stroke="' + INK + '" stroke-width="0.3"/>',
-        '<path d="M35.2,2.5 L37.2,8 L33.2,8 Z" fill="#d8dde3" stroke="#555" stroke-width="0.35"/>',
-        '<path d="M35.8,9 C38.9,9 39.9,11.5 39.9,14 C38.4,13 37.2,13 35.8,13 Z" fill="#d8dde3" stroke="#555" stroke-width="0.35"/>',
-        # tunic: gold with green sleeves and a red collar
-        '<path d="M4,42 L5,32 C6,28 10,26 15,25 L28,25 C33,26 37,28 38,32 L39,42 Z" fill="' + GREEN + '" stroke="' + INK + '" stroke-width="0.5"/>',
-        '<path d="M13,26 L30,26 L29,42 L14,42 Z" fill="' + GOLD + '" stroke="' + GOLD_DARK + '" stroke-width="0.4"/>',
-        '<path d="M15,24.5 L28,24.5 L26,28.5 L21.5,27 L17,28.5 Z" fill="' + COURT_RED + '" stroke="' + INK + '" stroke-width="0.35"/>',
-        '<path d="M21.5,29 L21.5,42" stroke="' + GOLD_DARK + '" stroke-width="0.5"/>',
-        '<circle cx="21.5" cy="32" r="0.6" fill="' + INK + '"/><circle cx="21.5" cy="36" r="0.6" fill="' + INK + '"/>',
-        # short hair, young face
-        '<path d="M16,13 C15.5,17 16,20.5 17.5,22 L25.5,22 C27,20.5 27.5,17 27,13 Z" fill="#d9a033"/>',
-        '<rect x="20" y="20" width="3" height="5" fill="' + SKIN + '"/>',
-        '<ellipse cx="21.5" cy="16.8" rx="4.4" ry="5" fill="' + SKIN + '" stroke="' + INK + '" stroke-width="0.4"/>',
-        '<circle cx="19.8" cy="16.3" r="0.55" fill="' + INK + '"/><circle cx="23.2" cy="16.3" r="0.55" fill="' + INK + '"/>',
-        '<path d="M21.6,16.8 C21.3,17.7 21,18.3 21.3,18.6 C21.6,18.8 22,18.7 22.2,18.5" fill="none" stroke="#b07050" stroke-width="0.35"/>',
-        '<path d="M20.2,19.8 C21,20.5 22,20.5 22.8,19.8" fill="none" stroke="#a0403a" stroke-width="0.6"/>',
-        # flat cap with a drooping plume
-        '<path d="M15,11 C11,10.5 8.5,13.5 9,19 C10.5,15.5 12.5,13.5 16,13 Z" fill="#ffffff" stroke="' + INK + '" stroke-width="0.35"/>',
-        '<path d="M13.5,12.6 C13.5,8.5 17,6.5 21.5,6.5 C26,6.5 29.5,8.5 29.5,12.6 Z" fill="' + COURT_RED + '" stroke="' + INK + '" stroke-width="0.45"/>',
-        '<rect x="14.8" y="11.2" width="13.4" height="2" fill="' + BLUE + '" stroke="' + INK + '" stroke-width="0.3"/>',
+        # halberd: the shaft shows above the shoulder only
+        path([rect(34.6, 8, 35.8, 27.5)], fill="#8a5a2b"),
+        path(_p("M35.2,2.5 L37.2,8 L33.2,8 Z M35.8,9 C38.9,9 39.9,11.5 39.9,14 "
+                "C38.4,13 37.2,13 35.8,13 Z"), fill="#b3bcc6"),
+        path(_p("M4,42 L5,32 C6,28 10,26 15,25 L28,25 C33,26 37,28 38,32 L39,42 Z"),
+             fill=GREEN, stroke=INK, stroke_width=".5"),
+        path([rect(13, 26, 30, 42)], fill=GOLD),
+        # short hair
+        path(_p("M16,13 C15.5,17 16,20.5 17.5,22 L25.5,22 C27,20.5 27.5,17 27,13 Z"), fill="#d9a033"),
+        path(_face(21.5, 16.8, 4.4, 5, (20, 23, 25.5)), fill=SKIN, stroke=INK, stroke_width=".4"),
+        # drooping plume
+        path(_p("M15,11 C11,10.5 8.5,13.5 9,19 C10.5,15.5 12.5,13.5 16,13 Z"),
+             fill="#fff", stroke=INK, stroke_width=".35"),
+        # collar, cap and lips
+        path(_p("M15,24.5 L28,24.5 L26,28.5 L21.5,27 L17,28.5 Z "
+                "M13.5,12.6 C13.5,8.5 17,6.5 21.5,6.5 C26,6.5 29.5,8.5 29.5,12.6 Z"),
+             fill=COURT_RED),
+        path([rect(14.8, 11.2, 28.2, 13.2)], fill=BLUE),
+        # eyes, mouth and buttons
+        path([dot(19.8, 16.3, .55), dot(23.2, 16.3, .55), dot(21.5, 32, .6),
+              dot(21.5, 36, .6)]
+             + _p("M20.2,19.7 C21,20.3 22,20.3 22.8,19.7 C22.2,20.6 20.8,20.6 20.2,19.7 Z"),
+             fill="#7a3030"),
     ]
 
 
@@ -275,185 +592,149 @@ COURT_FIGURES = {"K": _king, "Q": _queen, "J": _jack}
 
 def court_card(rank, suit):
     colour = SUIT_COLOUR[suit]
-    body = card_base() + corner_index(rank, suit)
-    body.append(f'<rect x="{PANEL_X}" y="{PANEL_Y}" width="{PANEL_W}" height="{PANEL_H}" '
-                f'fill="#fdf8ec" stroke="{colour}" stroke-width="0.7"/>')
-    half = [f'<g transform="translate({PANEL_X} {PANEL_Y})">'] + COURT_FIGURES[rank]()
-    half.append(suit_path(suit, 6, 7, 8))
-    half.append("</g>")
-    body += half
-    body += [f'<g transform="rotate(180 {num(CX)} {num(CY)})">'] + half + ["</g>"]
-    body.append(f'<path d="M{PANEL_X},{num(CY)} L{PANEL_X + PANEL_W},{num(CY)}" '
-                f'stroke="{colour}" stroke-width="0.6"/>')
-    return body
+    defs = [corner_def(rank, suit),
+            '<g id="f">' + "".join(COURT_FIGURES[rank]())
+            + path(suit_shape(suit, 6, 7, INDEX_SUIT), fill=colour) + "</g>"]
+    x0, y0, x1, y1 = PANEL_X, PANEL_Y, PANEL_X + PANEL_W, PANEL_Y + PANEL_H
+    body = card_base() + corners() + [
+        # the frame as a coloured panel under a cream one: fills, no stroke
+        f'<rect x="{num(x0 - .35)}" y="{num(y0 - .35)}" width="{num(PANEL_W + .7)}" '
+        f'height="{num(PANEL_H + .7)}" fill="{colour}"/>',
+        f'<rect x="{num(x0 + .35)}" y="{num(y0 + .35)}" width="{num(PANEL_W - .7)}" '
+        f'height="{num(PANEL_H - .7)}" fill="{PANEL}"/>',
+        use("f", x=x0, y=y0),
+        use("f", transform=f"rotate(180 {num(CX)} {num(CY)})", x=x0, y=y0),
+        f'<rect x="{x0}" y="{num(CY - .3)}" width="{PANEL_W}" height=".6" fill="{colour}"/>',
+    ]
+    return defs, body
 
 
+# --- Backs and the empty place -------------------------------------------------
 # Card backs: a white rim around an inner panel.
 INNER = (3.5, 3.5, W - 3.5, H - 3.5)
-
-
-def clip_polygon(poly, box):
-    """Sutherland-Hodgman clipping of a polygon to an axis-aligned box."""
-    x0, y0, x1, y1 = box
-    edges = [(lambda p: p[0] >= x0, lambda a, b: _cut_x(a, b, x0)),
-             (lambda p: p[0] <= x1, lambda a, b: _cut_x(a, b, x1)),
-             (lambda p: p[1] >= y0, lambda a, b: _cut_y(a, b, y0)),
-             (lambda p: p[1] <= y1, lambda a, b: _cut_y(a, b, y1))]
-    for inside, cut in edges:
-        if not poly:
-            break
-        out = []
-        prev = poly[-1]
-        for cur in poly:
-            if inside(cur):
-                if not inside(prev):
-                    out.append(cut(prev, cur))
-                out.append(cur)
-            elif inside(prev):
-                out.append(cut(prev, cur))
-            prev = cur
-        poly = out
-    return poly
-
-
-def _cut_x(a, b, x):
-    t = (x - a[0]) / (b[0] - a[0])
-    return (x, a[1] + t * (b[1] - a[1]))
-
-
-def _cut_y(a, b, y):
-    t = (y - a[1]) / (b[1] - a[1])
-    return (a[0] + t * (b[0] - a[0]), y)
-
-
-def simplify(points, tolerance):
-    """Douglas-Peucker: drops points that change the outline by less than
-    tolerance, which keeps the marbled back small."""
-    if len(points) < 3:
-        return points
-    keep = [False] * len(points)
-    keep[0] = keep[-1] = True
-    stack = [(0, len(points) - 1)]
-    while stack:
-        i, j = stack.pop()
-        (ax, ay), (bx, by) = points[i], points[j]
-        dx, dy = bx - ax, by - ay
-        length = math.hypot(dx, dy) or 1e-9
-        best, index = 0.0, None
-        for k in range(i + 1, j):
-            px, py = points[k]
-            d = abs(dy * (px - ax) - dx * (py - ay)) / length
-            if d > best:
-                best, index = d, k
-        if index is not None and best > tolerance:
-            keep[index] = True
-            stack += [(i, index), (index, j)]
-    return [p for p, k in zip(points, keep) if k]
-
-
-def polygon_path(points):
-    return "M" + " ".join(f"{num(x)},{num(y)}" for x, y in points) + "Z"
 
 
 def back_frame(colour):
     x0, y0, x1, y1 = INNER
     return (f'<rect x="{x0}" y="{y0}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" '
-            f'rx="1.5" ry="1.5" fill="none" stroke="{colour}" stroke-width="1"/>')
+            f'rx="1.5" fill="none" stroke="{colour}"/>')
+
+
+def inner_rect(colour):
+    x0, y0, x1, y1 = INNER
+    return f'<rect x="{x0}" y="{y0}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" fill="{colour}"/>'
 
 
 def striped_back():
-    x0, y0, x1, y1 = INNER
-    body = card_base()
-    body.append(f'<rect x="{x0}" y="{y0}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" fill="#f4dcdc"/>')
-    stripes = []
-    period, width = 4.2, 2.2
-    # Diagonal bands rising to the right, each clipped to the inner panel.
-    for k in range(-30, 30):
-        c = k * period
-        band = [(c, 0), (c + width, 0), (c + width + H, H), (c + H, H)]
-        clipped = clip_polygon(band, INNER)
-        if len(clipped) >= 3:
-            stripes.append(polygon_path(clipped))
-    body.append(f'<path d="{"".join(stripes)}" fill="#b3202c"/>')
-    body.append(back_frame("#7a1018"))
-    return body
+    # Diagonal bands from one repeating gradient: a single fill, where bands
+    # as paths cost the rasterizer dearly. The soft steps at the band edges
+    # stand in for antialiasing.
+    period, band = 4.2, 2.2
+    step = period / 2             # the gradient runs across the bands, at 45 degrees
+    light, dark = "#f4dcdc", "#b3202c"
+    edge = 0.6 / period / math.sqrt(2)
+    stops = [(0, dark), (band / period - edge, dark), (band / period + edge, light),
+             (1 - 2 * edge, light), (1, dark)]
+    gradient = (f'<linearGradient id="b" gradientUnits="userSpaceOnUse" x2="{num(step)}" '
+                f'y2="{num(-step)}" spreadMethod="repeat">'
+                + "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
+                + "</linearGradient>")
+    return [gradient], card_base() + [inner_rect("url(#b)"), back_frame("#7a1018")]
 
 
-def _marble_warp(x, y, swirls):
-    # Shears and swirls are each one-to-one, so warped bands never cross.
-    x += 3.0 * math.sin(y / 7.0 + 0.6)
-    y += 4.0 * math.sin(x / 10.0 + 1.3)
-    for sx, sy, radius, turn in swirls:
-        dx, dy = x - sx, y - sy
-        r = math.hypot(dx, dy)
-        if r < radius:
-            a = turn * (1 - r / radius) ** 2
-            ca, sa = math.cos(a), math.sin(a)
-            x, y = sx + ca * dx - sa * dy, sy + sa * dx + ca * dy
-    # a fine comb drawn across the colours gives the feathered veins
-    y += 1.1 * math.sin(x / 1.9)
-    x += 0.8 * math.sin(y / 2.3)
-    return x, y
+def _smooth(points):
+    """Catmull-Rom through the points, as cubic segments."""
+    segs = []
+    for i in range(len(points) - 1):
+        p0 = points[max(i - 1, 0)]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[min(i + 2, len(points) - 1)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        segs.append(("C", c1, c2, p2))
+    return segs
+
+
+def _flow(x, y):
+    """Where the comb dragged the colour that lay at height y: broad waves
+    and two whorls, each changing slowly with y so lines never cross."""
+    y += 3.4 * math.sin(x / 9 + y / 15 + 0.6)
+    y += 1.3 * math.sin(x / 4.2 - y / 10 + 2.0)
+    for bx, by, r, a in ((20, 26, 10, 5.0), (49, 50, 11, -5.5), (24, 74, 9, 4.5)):
+        y += a * math.exp(-((x - bx) ** 2 + (y - by) ** 2) / (r * r))
+    return y
+
+
+def _ribbon(x0, x1, y, width, taper, n):
+    """A band along one flow line from x0 to x1; tapered bands end in points,
+    so none needs cutting where it stops inside the panel."""
+    xs = [x0 + i * (x1 - x0) / n for i in range(n + 1)]
+    half = []
+    for i, x in enumerate(xs):
+        w = width * (math.sin(math.pi * i / n) ** 0.7 if taper else 1)
+        half.append(w / 2)
+    top = [(x, _flow(x, y) - h) for x, h in zip(xs, half)]
+    bottom = [(x, _flow(x, y) + h) for x, h in zip(xs, half)]
+    return [[top[0]] + _smooth(top) + [("L", bottom[-1])] + _smooth(bottom[::-1])]
 
 
 def marbled_back():
+    # Lighter blue grounds over a dark one, crossed by a few thin veins that
+    # swell and fade out: reads as marbled paper at card size for a dozen
+    # paths. Coordinates to a tenth of a pixel are plenty here.
     x0, y0, x1, y1 = INNER
     rng = random.Random(196)
-    swirls = [(18, 20, 20, 3.0), (50, 40, 22, -3.4), (20, 66, 20, 2.9), (54, 78, 18, -2.6)]
-    grounds = ["#1c3566", "#264a85", "#173057", "#34619c", "#203f74"]
-    veins = ["#efe6cf", "#d6a84a", "#efe6cf", "#9e3440", "#efe6cf", "#8fb3d9"]
-    body = card_base()
-    body.append(f'<rect x="{x0}" y="{y0}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" fill="{grounds[0]}"/>')
-    steps = 400
-    y = -30.0
-    index = 0
-    while y < H + 30:
-        # Broad blue grounds alternate with thin light veins.
-        if index % 2 == 0:
-            height, colour = rng.uniform(2.0, 5.0), rng.choice(grounds)
-        else:
-            height, colour = rng.uniform(0.5, 1.5), rng.choice(veins)
-        index += 1
-        xs = [-30 + i * (W + 60) / steps for i in range(steps + 1)]
-        top = [_marble_warp(x, y, swirls) for x in xs]
-        bottom = [_marble_warp(x, y + height, swirls) for x in reversed(xs)]
-        y += height
-        clipped = clip_polygon(top + bottom, INNER)
-        if len(clipped) >= 3:
-            body.append(f'<path d="{polygon_path(simplify(clipped, 0.1))}" fill="{colour}"/>')
+    grounds = [(14, 7, "#264a85"), (33, 6, "#34619c"), (52, 8, "#203f74"),
+               (72, 6, "#2d5894"), (88, 5, "#264a85")]
+    veins = ["#efe6cf", "#d6a84a", "#efe6cf", "#9e3440", "#8fb3d9", "#efe6cf",
+             "#d6a84a", "#efe6cf", "#9e3440"]
+    body = card_base() + [inner_rect("#1c3566")]
+    for y, width, colour in grounds:
+        shape = transformed(_ribbon(x0 - 1, x1 + 1, y, width, False, 6),
+                            lambda x, yy: (min(max(x, x0), x1), min(max(yy, y0), y1)))
+        body.append(path(shape, fill=colour, precision=1))
+    for i, colour in enumerate(veins):
+        y = y0 + 5 + i * (y1 - y0 - 8) / len(veins) + rng.uniform(-2, 2)
+        start = rng.uniform(x0 - 6, x0 + 12)
+        end = rng.uniform(x1 - 12, x1 + 6)
+        shape = transformed(_ribbon(start, end, y, rng.uniform(1.0, 1.8), True, 6),
+                            lambda x, yy: (min(max(x, x0), x1), min(max(yy, y0), y1)))
+        body.append(path(shape, fill=colour, precision=1))
     body.append(back_frame("#10203f"))
-    return body
+    return [], body
 
 
 def felt():
-    return [f'<rect x="0" y="0" width="{W}" height="{H}" fill="{FELT}"/>',
-            f'<rect x="3.5" y="3.5" width="{W - 7}" height="{H - 7}" rx="3.5" ry="3.5" '
-            'fill="none" stroke="#92ac9a" stroke-width="1"/>']
+    return [], [f'<rect width="{W}" height="{H}" fill="{FELT}"/>',
+                f'<rect x="3.5" y="3.5" width="{W - 7}" height="{H - 7}" rx="3.5" '
+                'fill="none" stroke="#92ac9a"/>']
 
 
-# Icons: 32 x 32 design grid with outlines on whole pixels so they stay
-# crisp at 16 and 32 px.
+# --- Icons ---------------------------------------------------------------------
+# 32 x 32 design grid with outlines on whole pixels so they stay crisp at 16
+# and 32 px.
 
 
 def _icon_card(x, y, w, h, angle, inner):
     cx, cy = x + w / 2, y + h / 2
+    # rim and face as two fills, as on the cards
     return ([f'<g transform="rotate({angle} {num(cx)} {num(cy)})">',
-             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="2" ry="2" '
-             'fill="#ffffff" stroke="#202020" stroke-width="1"/>']
+             f'<rect x="{num(x - .5)}" y="{num(y - .5)}" width="{w + 1}" height="{h + 1}" rx="2.5" fill="#202020"/>',
+             f'<rect x="{num(x + .5)}" y="{num(y + .5)}" width="{w - 1}" height="{h - 1}" rx="1.5" fill="#fff"/>']
             + inner + ["</g>"])
 
 
 def icon_window():
-    return (_icon_card(3.5, 4.5, 15, 21, -12, [suit_path("spades", 11, 15, 11)])
-            + _icon_card(13.5, 6.5, 15, 21, 10, [suit_path("hearts", 21, 17, 12)]))
+    return [], (_icon_card(3.5, 4.5, 15, 21, -12, [path(suit_shape("spades", 11, 15, 11), fill=BLACK)])
+                + _icon_card(13.5, 6.5, 15, 21, 10, [path(suit_shape("hearts", 21, 17, 12), fill=RED)]))
 
 
 def icon_program():
-    body = ['<rect x="1" y="1" width="30" height="30" rx="5" ry="5" fill="#4f7a5c" stroke="#2c4a35" stroke-width="1"/>']
+    body = ['<rect x="1" y="1" width="30" height="30" rx="5" fill="#4f7a5c"/>']
     body += _icon_card(5.5, 5.5, 13, 19, -10, [
-        '<rect x="7.5" y="7.5" width="9" height="15" rx="1" ry="1" fill="#2f5d8a"/>'])
-    body += _icon_card(13.5, 7.5, 13, 19, 8, [suit_path("spades", 20, 17, 10)])
-    return body
+        '<rect x="7.5" y="7.5" width="9" height="15" rx="1" fill="#2f5d8a"/>'])
+    body += _icon_card(13.5, 7.5, 13, 19, 8, [path(suit_shape("spades", 20, 17, 10), fill=BLACK)])
+    return [], body
 
 
 def pictures():
@@ -462,17 +743,18 @@ def pictures():
     for suit, base in SUIT_BASE.items():
         for offset, rank in enumerate(RANK_ORDER):
             if rank in COURT_FIGURES:
-                body = court_card(rank, suit)
+                defs, body = court_card(rank, suit)
             elif rank == "A":
-                body = ace_card(suit)
+                defs, body = ace_card(suit)
             else:
-                body = pip_card(rank, suit)
-            out[f"{base + offset}.svg"] = svg(body)
-    out["195.svg"] = svg(striped_back())
-    out["196.svg"] = svg(marbled_back())
-    out["197.svg"] = svg(felt())
-    out["icon-200.svg"] = svg(icon_window(), 32, 32)
-    out["icon-128.svg"] = svg(icon_program(), 32, 32)
+                defs, body = pip_card(rank, suit)
+            out[f"{base + offset}.svg"] = svg(body, defs=defs)
+    for name, make in (("195", striped_back), ("196", marbled_back), ("197", felt)):
+        defs, body = make()
+        out[f"{name}.svg"] = svg(body, defs=defs)
+    for name, make in (("icon-200", icon_window), ("icon-128", icon_program)):
+        defs, body = make()
+        out[f"{name}.svg"] = svg(body, 32, 32, defs)
     return out
 
 
