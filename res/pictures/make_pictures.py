@@ -272,88 +272,94 @@ def suit_shape(suit, cx, cy, size, flip=False):
 
 
 # --- Index glyphs ------------------------------------------------------------
-# A bold sans-serif of our own, cap height 8, baseline at y = 8; vertical
-# stems 1.55 wide, bars 1.45 high. Each entry is (width, shape).
+# A bold sans-serif of our own: cap height 8 with the baseline at y = 8,
+# straight stems 2 wide, round ones a little lighter at top and bottom. Each
+# entry is (width, left edge of the main upright stem or None, shape); the
+# stem is put on a whole pixel so it stays crisp at 1x.
 
-STEM, BAR = 1.55, 1.45
+STEM, BAR = 2.0, 1.75
+SIDE, CAP = 1.95, 1.6          # thickness of round strokes at the sides and at top and bottom
 
 
 def _glyph_a():
-    w, t, apex = 6.4, 1.65, 0.9
+    w, t, apex = 7.0, 2.15, 1.0
     s = (w / 2 - apex) / 8                  # run of a leg per unit of height
-    cb0, cb1 = 4.85, 4.85 + BAR             # crossbar
+    cb0, cb1 = 5.0, 5.0 + 1.6               # crossbar
     left_in = lambda y: t + s * (8 - y)
     right_in = lambda y: w - t - s * (8 - y)
     apex_in = 8 - (w - 2 * t) / (2 * s)
     outer = polygon((w / 2 - apex, 0), (w / 2 + apex, 0), (w, 8), (w - t, 8),
                     (right_in(cb1), cb1), (left_in(cb1), cb1), (t, 8), (0, 8))
     counter = hole(polygon((w / 2, apex_in), (right_in(cb0), cb0), (left_in(cb0), cb0)))
-    return w, [outer, counter]
+    return w, None, [outer, counter]
 
 
 def _glyph_k():
-    w, t = 6.2, STEM
-    arm_top, arm_w, leg_w = 4.3, 1.9, 1.8
-    d = (arm_top - t, -3.6)                 # direction of the arm
-    upper = (t, 3.6)
+    w, t = 6.4, STEM
+    arm_top, arm_w, leg_w = 4.0, 2.1, 2.1
+    d = (arm_top - t, -3.4)                 # direction of the arm
+    upper = (t, 3.4)
     lower = _intersect((arm_top + arm_w, 0), d, (t, 0), (0, 1))
     leg = (-0.55, -1)                       # the leg climbs left from the baseline
     crotch = _intersect((arm_top + arm_w, 0), d, (w, 8), leg)
     inner = _intersect((arm_top + arm_w, 0), d, (w - leg_w, 8), leg)
-    return w, [polygon((0, 0), (t, 0), upper, (arm_top, 0), (arm_top + arm_w, 0), crotch,
-                       (w, 8), (w - leg_w, 8), inner, lower, (t, 8), (0, 8))]
+    return w, 0, [polygon((0, 0), (t, 0), upper, (arm_top, 0), (arm_top + arm_w, 0), crotch,
+                          (w, 8), (w - leg_w, 8), inner, lower, (t, 8), (0, 8))]
 
 
 def _glyph_j():
-    w, t = 4.6, STEM
+    w, t = 5.4, STEM
     cy, ry = 5.2, 2.8
-    return w, [rect(w - t, 0, w, cy),
-               arc_band(w / 2, cy, w / 2, ry, w / 2 - t, ry - BAR, 0, -180)]
+    return w, w - t, [rect(w - t, 0, w, cy),
+                      arc_band(w / 2, cy, w / 2, ry, w / 2 - t * 0.9, ry - CAP - 0.1, 0, -180)]
 
 
 def _glyph_q():
-    w = 6.6
-    return w, ring(w / 2, 4, w / 2, 4, w / 2 - 1.6, 4 - BAR) + [
-        polygon((3.5, 5.9), (4.9, 5.0), (6.9, 7.9), (5.5, 8.8))]
+    w = 7.0
+    return w, None, ring(w / 2, 4, w / 2, 4, w / 2 - SIDE, 4 - CAP) + [
+        polygon((3.7, 6.0), (5.2, 4.9), (7.3, 7.9), (5.8, 9.0))]
 
 
-def _glyph_0(w=5.0):
-    return w, ring(w / 2, 4, w / 2, 4, w / 2 - STEM, 4 - BAR)
+def _glyph_0(w=5.8, side=SIDE):
+    return w, None, ring(w / 2, 4, w / 2, 4, w / 2 - side, 4 - CAP)
 
 
 def _glyph_6():
-    w = 5.0
-    bowl = ring(w / 2, 5.3, w / 2, 2.7, w / 2 - STEM, 2.7 - BAR)
-    hook = arc_band(w / 2, 4, w / 2, 4, w / 2 - STEM, 4 - BAR, 200, 55)
-    return w, bowl + [hook]
+    w = 5.8
+    bowl = ring(w / 2, 5.25, w / 2, 2.75, w / 2 - SIDE, 2.75 - CAP)
+    hook = arc_band(w / 2, 4, w / 2, 4, w / 2 - SIDE, 4 - CAP, 200, 52)
+    return w, None, bowl + [hook]
 
 
 def _glyph_9():
-    w, shape = _glyph_6()
-    return w, transformed(shape, lambda x, y: (w - x, 8 - y))
+    w, _, shape = _glyph_6()
+    return w, None, transformed(shape, lambda x, y: (w - x, 8 - y))
 
 
 def _glyph_8():
-    w = 5.0
-    return w, (ring(w / 2, 2.15, 2.2, 2.15, 2.2 - 1.45, 2.15 - 1.35)
-               + ring(w / 2, 5.75, 2.5, 2.25, 2.5 - STEM, 2.25 - 1.4))
+    w = 5.8
+    # lighter across the middle than a nought, so both eyes stay open at 1x
+    return w, None, (ring(w / 2, 2.1, w / 2 - .35, 2.1, w / 2 - .35 - 1.7, 2.1 - 1.25)
+                     + ring(w / 2, 5.7, w / 2, 2.3, w / 2 - 1.85, 2.3 - 1.3))
 
 
 def _glyph_7():
-    w = 5.0
-    return w, [rect(0, 0, w, BAR), slanted(w - 0.85, 1.9, 0, 8, 1.7)]
+    w = 5.6
+    return w, None, [rect(0, 0, w, BAR), slanted(w - 1.05, 2.3, 0, 8, 2.1)]
 
 
 def _glyph_1():
-    w = 3.0
-    return w, [rect(w - STEM, 0, w, 8), polygon((0, 1.5), (w - STEM + 0.1, 0), (w - STEM + 0.1, 1.9), (0, 3.4))]
+    w = 2.9
+    return w, w - STEM, [rect(w - STEM, 0, w, 8),
+                         polygon((0, 1.5), (w - STEM + 0.1, 0), (w - STEM + 0.1, 2.0), (0, 3.5))]
 
 
 def _glyph_10():
-    w1, one = _glyph_1()
-    w0, zero = _glyph_0(4.8)
-    gap = 0.6
-    return w1 + gap + w0, one + transformed(zero, lambda x, y: (x + w1 + gap, y))
+    # the pair has to fit the corner column, so the nought is narrower
+    w1, stem, one = _glyph_1()
+    w0, _, zero = _glyph_0(5.0, 1.75)
+    gap = 0.5
+    return w1 + gap + w0, stem, one + transformed(zero, lambda x, y: (x + w1 + gap, y))
 
 
 GLYPHS = {"A": _glyph_a(), "K": _glyph_k(), "Q": _glyph_q(), "J": _glyph_j(),
@@ -364,8 +370,10 @@ INDEX_SUIT_Y, INDEX_SUIT = 18.5, 8
 
 
 def rank_shape(rank):
-    w, shape = GLYPHS[rank]
+    w, stem, shape = GLYPHS[rank]
     x0 = INDEX_X - w / 2
+    if stem is not None:
+        x0 += round(x0 + stem) - (x0 + stem)
     return transformed(shape, lambda x, y: (x0 + x, INDEX_TOP + y))
 
 
@@ -526,8 +534,6 @@ def _king():
              + [rect(14.8, 9.6, 28.2, 12), dot(14.6, 3.3, .9), dot(21.5, 1.6, .9),
                 dot(28.4, 3.3, .9)],
              fill=GOLD),
-        path([dot(21.5, 10.8, .9), dot(17.6, 10.8, .6), dot(25.4, 10.8, .6)],
-             fill=COURT_RED),
     ]
 
 
@@ -549,12 +555,11 @@ def _queen():
         path([rect(17, 31, 26, 42), circle(9.8, 23.6, 2.4), dot(21.5, 29.3, .7)]
              + _p("M20.3,19.5 C21,20.1 22,20.1 22.7,19.5 C22.4,20.4 20.6,20.4 20.3,19.5 Z"),
              fill=COURT_RED),
-        # necklace, belt and the heart of the flower
+        # necklace, belt, the heart of the flower and the crown
         path(_p("M17.5,25.7 C19,28.6 24,28.6 25.5,25.7 L25.5,26.5 C24,29.4 19,29.4 17.5,26.5 Z")
-             + [rect(16, 30.6, 27, 31.4), dot(9.8, 23.6, .9)], fill=GOLD),
-        path(_p("M16.4,10.2 L16.6,6.6 L19,8.4 L21.5,5.2 L24,8.4 L26.4,6.6 L26.6,10.2 Z")
-             + [dot(16.6, 6.2, 1.2), dot(21.5, 4.7, 1.3), dot(26.4, 6.2, 1.2)],
-             fill=GOLD),
+             + [rect(16, 30.6, 27, 31.4), dot(9.8, 23.6, .9)]
+             + _p("M16.4,10.2 L16.6,6.6 L19,8.4 L21.5,5.2 L24,8.4 L26.4,6.6 L26.6,10.2 Z")
+             + [dot(16.6, 6.2, 1.2), dot(21.5, 4.7, 1.3), dot(26.4, 6.2, 1.2)], fill=GOLD),
         path([dot(19.8, 15.8, .55), dot(23.2, 15.8, .55)], fill=INK),
     ]
 
@@ -567,9 +572,9 @@ def _jack():
                 "C38.4,13 37.2,13 35.8,13 Z"), fill="#b3bcc6"),
         path(_p("M4,42 L5,32 C6,28 10,26 15,25 L28,25 C33,26 37,28 38,32 L39,42 Z"),
              fill=GREEN, stroke=INK, stroke_width=".5"),
-        path([rect(13, 26, 30, 42)], fill=GOLD),
-        # short hair
-        path(_p("M16,13 C15.5,17 16,20.5 17.5,22 L25.5,22 C27,20.5 27.5,17 27,13 Z"), fill="#d9a033"),
+        # the front of the tunic, and short fair hair of the same gold
+        path([rect(13, 26, 30, 42)]
+             + _p("M16,13 C15.5,17 16,20.5 17.5,22 L25.5,22 C27,20.5 27.5,17 27,13 Z"), fill=GOLD),
         path(_face(21.5, 16.8, 4.4, 5, (20, 23, 25.5)), fill=SKIN, stroke=INK, stroke_width=".4"),
         # drooping plume
         path(_p("M15,11 C11,10.5 8.5,13.5 9,19 C10.5,15.5 12.5,13.5 16,13 Z"),
@@ -655,51 +660,69 @@ def _smooth(points):
     return segs
 
 
-def _flow(x, y):
-    """Where the comb dragged the colour that lay at height y: broad waves
-    and two whorls, each changing slowly with y so lines never cross."""
-    y += 3.4 * math.sin(x / 9 + y / 15 + 0.6)
-    y += 1.3 * math.sin(x / 4.2 - y / 10 + 2.0)
-    for bx, by, r, a in ((20, 26, 10, 5.0), (49, 50, 11, -5.5), (24, 74, 9, 4.5)):
-        y += a * math.exp(-((x - bx) ** 2 + (y - by) ** 2) / (r * r))
-    return y
+def _marble_warp(x, y):
+    """Where the comb and the stylus dragged the colour that lay at (x, y):
+    waves, then whorls that turn less with distance from their centre. Each
+    step is one-to-one, so bands never cross."""
+    x += 2.5 * math.sin(y / 8 + 0.6)
+    y += 4.0 * math.sin(x / 10 + 1.3)
+    for sx, sy, radius, turn in ((18, 22, 17, 2.3), (50, 44, 19, -2.5), (21, 70, 17, 2.2),
+                                 (54, 82, 14, -1.8)):
+        dx, dy = x - sx, y - sy
+        r = math.hypot(dx, dy)
+        if r < radius:
+            a = turn * (1 - r / radius) ** 2
+            ca, sa = math.cos(a), math.sin(a)
+            x, y = sx + ca * dx - sa * dy, sy + sa * dx + ca * dy
+    return x, y
 
 
-def _ribbon(x0, x1, y, width, taper, n):
-    """A band along one flow line from x0 to x1; tapered bands end in points,
-    so none needs cutting where it stops inside the panel."""
+def _band(x0, x1, y, width, taper, n):
+    """A warped band along the line at height y from x0 to x1; tapered bands
+    end in points, so none needs cutting where it stops inside the panel."""
     xs = [x0 + i * (x1 - x0) / n for i in range(n + 1)]
-    half = []
-    for i, x in enumerate(xs):
-        w = width * (math.sin(math.pi * i / n) ** 0.7 if taper else 1)
-        half.append(w / 2)
-    top = [(x, _flow(x, y) - h) for x, h in zip(xs, half)]
-    bottom = [(x, _flow(x, y) + h) for x, h in zip(xs, half)]
-    return [[top[0]] + _smooth(top) + [("L", bottom[-1])] + _smooth(bottom[::-1])]
+    half = [width / 2 * (math.sin(math.pi * i / n) ** 0.6 if taper else 1) for i in range(n + 1)]
+    top = [_marble_warp(x, y - h) for x, h in zip(xs, half)]
+    bottom = [_marble_warp(x, y + h) for x, h in zip(xs, half)]
+    return top, bottom[::-1]
 
 
 def marbled_back():
-    # Lighter blue grounds over a dark one, crossed by a few thin veins that
-    # swell and fade out: reads as marbled paper at card size for a dozen
-    # paths. Coordinates to a tenth of a pixel are plenty here.
+    # Lighter blue grounds over a dark one, crossed by veins that swell and
+    # fade out, all dragged into whorls: reads as marbled paper at card size
+    # for a score of small paths. A tenth of a pixel is precision enough.
     x0, y0, x1, y1 = INNER
     rng = random.Random(196)
-    grounds = [(14, 7, "#264a85"), (33, 6, "#34619c"), (52, 8, "#203f74"),
-               (72, 6, "#2d5894"), (88, 5, "#264a85")]
-    veins = ["#efe6cf", "#d6a84a", "#efe6cf", "#9e3440", "#8fb3d9", "#efe6cf",
-             "#d6a84a", "#efe6cf", "#9e3440"]
+    grounds = ["#264a85", "#34619c", "#203f74", "#2d5894"]
+    veins = ["#efe6cf", "#d6a84a", "#efe6cf", "#9e3440", "#efe6cf", "#8fb3d9"]
     body = card_base() + [inner_rect("#1c3566")]
-    for y, width, colour in grounds:
-        shape = transformed(_ribbon(x0 - 1, x1 + 1, y, width, False, 6),
-                            lambda x, yy: (min(max(x, x0), x1), min(max(yy, y0), y1)))
-        body.append(path(shape, fill=colour, precision=1))
-    for i, colour in enumerate(veins):
-        y = y0 + 5 + i * (y1 - y0 - 8) / len(veins) + rng.uniform(-2, 2)
-        start = rng.uniform(x0 - 6, x0 + 12)
-        end = rng.uniform(x1 - 12, x1 + 6)
-        shape = transformed(_ribbon(start, end, y, rng.uniform(1.0, 1.8), True, 6),
-                            lambda x, yy: (min(max(x, x0), x1), min(max(yy, y0), y1)))
-        body.append(path(shape, fill=colour, precision=1))
+
+    def inside(p):
+        return (min(max(p[0], x0), x1), min(max(p[1], y0), y1))
+
+    def outline(top, bottom):
+        # Smooth where the band is inside the panel; along the panel's edge,
+        # straight, so no curve bulges out over the white rim.
+        pts = [inside(p) for p in top + bottom]
+        segs = _smooth(pts[:len(top)]) + [("L", pts[len(top)])] + _smooth(pts[len(top):])
+        out = [pts[0]]
+        for seg, a, b in zip(segs, pts, pts[1:]):
+            on_edge = any(p[0] in (x0, x1) or p[1] in (y0, y1) for p in (a, b))
+            out.append(("L", seg[-1]) if on_edge else seg)
+        return [out]
+
+    y, index = y0 - 6, 0
+    while y < y1 + 4:
+        if index % 3 == 0:
+            width, colour, taper = rng.uniform(4, 7), grounds[(index // 3) % len(grounds)], False
+            start, end = x0 - 12, x1 + 12
+        else:
+            width, colour, taper = rng.uniform(1.0, 2.2), veins[(index - 1 - index // 3) % len(veins)], True
+            start, end = rng.uniform(x0 - 14, x0 + 10), rng.uniform(x1 - 10, x1 + 14)
+        top, bottom = _band(start, end, y + width / 2, width, taper, 7)
+        body.append(path(outline(top, bottom), fill=colour, precision=1))
+        y += width + rng.uniform(0.8, 2.6)
+        index += 1
     body.append(back_frame("#10203f"))
     return [], body
 
@@ -717,10 +740,15 @@ def felt():
 
 def _icon_card(x, y, w, h, angle, inner):
     cx, cy = x + w / 2, y + h / 2
-    # rim and face as two fills, as on the cards
+    # Rim and face as two fills, as on the cards. The face has its corners
+    # cut instead of rounded: the rim's round corners hide the difference, and
+    # a round corner scaled up costs the rasterizer more than the rest.
+    x0, y0, x1, y1, c = x + .5, y + .5, x + w - .5, y + h - .5, 1
+    face = polygon((x0 + c, y0), (x1 - c, y0), (x1, y0 + c), (x1, y1 - c), (x1 - c, y1),
+                   (x0 + c, y1), (x0, y1 - c), (x0, y0 + c))
     return ([f'<g transform="rotate({angle} {num(cx)} {num(cy)})">',
              f'<rect x="{num(x - .5)}" y="{num(y - .5)}" width="{w + 1}" height="{h + 1}" rx="2.5" fill="#202020"/>',
-             f'<rect x="{num(x + .5)}" y="{num(y + .5)}" width="{w - 1}" height="{h - 1}" rx="1.5" fill="#fff"/>']
+             path([face], fill="#fff")]
             + inner + ["</g>"])
 
 
