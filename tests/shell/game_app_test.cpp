@@ -112,9 +112,12 @@ void GameAppTest::exitEndsTheProgramAtOnce() {
     NextMessageBox unexpected;
     bool closed = false;
     QVERIFY(RunTable([&](CTableDlg* table) {
-        // In the middle of a round: the player has laid a card.
-        QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
-        QCOMPARE(table->GetDlgItemText(controls::kPlayerCounter), QStringLiteral("5"));
+        // In the middle of a round: the computer has beaten a card of the
+        // player's. The deal is random, so the computer may take the first
+        // cards it is given; the hand is refilled and the player leads again.
+        for (int i = 0; i < 20 && !Enabled(table, controls::kOkButton); ++i)
+            QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
+        QVERIFY(Enabled(table, controls::kOkButton));
         ChooseMenu(table, Qt::Key_F, Qt::Key_X);
         closed = !table->isVisible();
     }));
@@ -160,10 +163,11 @@ void GameAppTest::historyAndAboutAreModalOverTheTable() {
     QVERIFY(RunTable([](CTableDlg* table) {
         const QStringList before = Shown(table);
         QWidget* place = table->GetDlgItem(controls::kPlayerPlaces[0]);
-        // The same click reaches the table once no dialog is open.
+        // The same click reaches the table once no dialog is open: the card
+        // is laid, and the computer beats it or takes it, which the hint tells.
         const auto clickedThrough = [table, place] {
             ClickThroughWindow(place);
-            return table->GetDlgItemText(controls::kPlayerCounter) != u"6";
+            return table->GetDlgItemText(controls::kHintLine) != u"Your move...";
         };
 
         NextModal<CHistoryDlg> history([table, &clickedThrough](CHistoryDlg* dialog) {
