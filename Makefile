@@ -41,3 +41,13 @@ fuzz: deps
 	mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/engine_fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
 		build-fuzz/corpus tests/fuzz/corpus
+
+# Engine speed, then start-up time and memory against an empty dialog on a
+# virtual X display, as a desktop would run the game.
+.PHONY: bench
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-bench --target tarvo_engine_bench startup_bench game_probe empty_dialog_probe
+	build-bench/bench/engine/tarvo_engine_bench
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
+		build-bench/bench/startup/game_probe build-bench/bench/startup/empty_dialog_probe
