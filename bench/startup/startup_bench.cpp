@@ -1,6 +1,7 @@
 // Measures what a player feels at start: the time from starting the game
 // to its first painted frame and its resident memory there, side by side
-// with an empty dialog built in the same tree, in alternating runs; then
+// with an empty dialog built in the same tree (and the same dialog with one
+// line of text), in alternating runs; then
 // the memory growth over many New games.
 #include <fcntl.h>
 #include <spawn.h>
@@ -90,17 +91,21 @@ int main(int argc, char** argv) {
     const int newGames = argc > 4 ? std::atoi(argv[4]) : 2000;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    // One warm-up each, so neither side pays for a cold file cache.
-    Start(game, {});
-    Start(empty, {});
-    std::vector<double> gameMs, emptyMs, gameRss, emptyRss;
+    struct Side {
+        std::string program;
+        std::vector<std::string> args;
+        std::vector<double> ms, rss;
+    };
+    std::vector<Side> sides{{game, {}, {}, {}}, {empty, {}, {}, {}}, {empty, {"--label"}, {}, {}}};
+    // One warm-up each, so none pays for a cold file cache.
+    for (const Side& side : sides) Start(side.program, side.args);
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so drift hits both alike.
-        for (int k = 0; k < 2; ++k) {
-            const bool gameTurn = (i + k) % 2 == 0;
-            const Run run = Start(gameTurn ? game : empty, {});
-            (gameTurn ? gameMs : emptyMs).push_back(run.milliseconds);
-            (gameTurn ? gameRss : emptyRss).push_back(static_cast<double>(run.figures.at("rss_kib")));
+        // Rotate which goes first, so drift hits all alike.
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            Side& side = sides[(i + k) % sides.size()];
+            const Run run = Start(side.program, side.args);
+            side.ms.push_back(run.milliseconds);
+            side.rss.push_back(static_cast<double>(run.figures.at("rss_kib")));
         }
     }
     const Run growth = Start(game, {"--new-games", std::to_string(newGames)});
@@ -108,10 +113,17 @@ int main(int argc, char** argv) {
     const long last = growth.figures.at("rss_after_last_kib");
 
     std::printf("platform %s, %d runs each\n", std::getenv("QT_QPA_PLATFORM"), runs);
+    const Side& g = sides[0];
+    const Side& e = sides[1];
+    const Side& l = sides[2];
     std::printf("start-up to first frame: game %.1f ms, empty dialog %.1f ms, ratio %.3f\n",
-                Median(gameMs), Median(emptyMs), Median(gameMs) / Median(emptyMs));
+                Median(g.ms), Median(e.ms), Median(g.ms) / Median(e.ms));
+    std::printf("  against a dialog with one label (%.1f ms): ratio %.3f\n", Median(l.ms),
+                Median(g.ms) / Median(l.ms));
     std::printf("resident memory at first frame: game %.0f KiB, empty dialog %.0f KiB, ratio %.3f\n",
-                Median(gameRss), Median(emptyRss), Median(gameRss) / Median(emptyRss));
+                Median(g.rss), Median(e.rss), Median(g.rss) / Median(e.rss));
+    std::printf("  against a dialog with one label (%.0f KiB): ratio %.3f\n", Median(l.rss),
+                Median(g.rss) / Median(l.rss));
     std::printf("memory over %d New games: %ld KiB after the first, %ld KiB after the last, growth %ld KiB\n",
                 newGames, first, last, last - first);
     return 0;
