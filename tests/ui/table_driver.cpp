@@ -59,13 +59,22 @@ CPictureCtrl* TableDriver::Place(int control) const {
 int TableDriver::NumberIn(int control) const {
     const QPixmap pixmap = Place(control)->pixmap();
     if (pixmap.isNull()) return 0;
+    // Pixmaps with the same cache key hold the same pixels, so each one
+    // shown is compared with the pictures only once. The window renders
+    // each picture once and shares it, so the memo stays small; it is
+    // emptied should it ever grow, to keep memory flat in long runs.
+    static std::map<qint64, int> told;
+    if (const auto found = told.find(pixmap.cacheKey()); found != told.end()) return found->second;
+    if (told.size() > 256) told.clear();
     static const std::vector<int> numbers = PictureNumbers();
     const QImage shown = pixmap.toImage();
     const auto& images = ImagesAt(pixmap.devicePixelRatio(), numbers);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (images[i] == shown) return numbers[i];
+    int number = -1;
+    for (std::size_t i = 0; i < numbers.size() && number < 0; ++i) {
+        if (images[i] == shown) number = numbers[i];
     }
-    return -1;
+    told[pixmap.cacheKey()] = number;
+    return number;
 }
 
 QString TableDriver::NameOf(int control) const {
@@ -113,6 +122,22 @@ void TableDriver::ChooseMenu(const QString& menuText, const QString& itemText) {
     }
 }
 
+// Offscreen no window manager hands the table the focus back when a box
+// over it closes, and a menu closed at once is still made the active window
+// once its queued activation arrives; a user would click into the table.
+bool TableDriver::Activate() {
+    QCoreApplication::processEvents();
+    if (m_table.isActiveWindow()) return true;
+    m_table.activateWindow();
+    return QTest::qWaitFor([this] { return m_table.isActiveWindow(); });
+}
+
+void TableDriver::ChooseMenuByKeys(Qt::Key menu, Qt::Key item) {
+    if (!Activate()) return;
+    QTest::keyClick(&m_table, menu, Qt::AltModifier);
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, item);
+}
+
 QString TableDriver::Snapshot() const {
     QString shown;
     for (int control : AllPlaces()) shown += QStringLiteral("%1=%2 ").arg(control).arg(NumberIn(control));
@@ -122,6 +147,19 @@ QString TableDriver::Snapshot() const {
     }
     for (int control : {controls::kScrollButton, controls::kOkButton, controls::kTakeButton})
         shown += QStringLiteral("%1=%2 ").arg(control).arg(Enabled(control) ? "on" : "off");
+    return shown;
+}
+
+QString Shadow::Snapshot() const {
+    using namespace controls;
+    QString shown;
+    for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control)
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.NumberIn(control));
+    shown += QStringLiteral("%1=196 ").arg(kTrashPicture);
+    for (int control : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter, kHintLine})
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(QString::fromStdString(m_view.TextIn(control)));
+    for (int control : {kScrollButton, kOkButton, kTakeButton})
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.IsEnabled(control) ? "on" : "off");
     return shown;
 }
 

@@ -4,9 +4,14 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <vector>
+
+#include "game/game.h"
+#include "recording_view.h"
+#include "stub_random.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -40,12 +45,39 @@ public:
     void DoubleClickPlace(int k);
     void ClickButton(int control);
     void ChooseMenu(const QString& menu, const QString& item);
+    // By the mnemonics, as at the keyboard: Alt with the menu's letter,
+    // then the item's letter.
+    void ChooseMenuByKeys(Qt::Key menu, Qt::Key item);
+    // Makes the table the active window, which takes the keys, as a click
+    // into it would; false if it does not become active.
+    bool Activate();
 
     // Every place, counter, the hint and the buttons, as one text.
     QString Snapshot() const;
 
 private:
     CTableDlg& m_table;
+};
+
+// The rules played a second time, without a window, on the same deck and
+// the same clicks: after every click the window must show what the rules
+// told this view.
+class Shadow {
+public:
+    explicit Shadow(std::uint64_t seed) : m_random(seed) { m_game.StartNewGame(); }
+
+    Game& game() { return m_game; }
+    const GameState& state() const { return m_state; }
+    const RecordingView& view() const { return m_view; }
+
+    // What the window should show, in TableDriver::Snapshot's form.
+    QString Snapshot() const;
+
+private:
+    GameState m_state{};
+    RecordingView m_view{m_state, RecordingView::Logging::Off};
+    PseudoRandom m_random;
+    Game m_game{m_state, m_view, &m_random};
 };
 
 // Closes every message box as a player would, by a click on its OK button,

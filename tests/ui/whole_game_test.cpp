@@ -14,36 +14,6 @@ namespace {
 
 using namespace controls;
 
-// The rules played a second time, without a window, on the same deck and
-// the same clicks: after every click the window must show what the rules
-// told this view.
-class Shadow {
-public:
-    explicit Shadow(std::uint64_t seed) : m_random(seed) { m_game.StartNewGame(); }
-
-    Game& game() { return m_game; }
-    const RecordingView& view() const { return m_view; }
-
-    // What the window should show, in TableDriver::Snapshot's form.
-    QString Snapshot() const {
-        QString shown;
-        for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control)
-            shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.NumberIn(control));
-        shown += QStringLiteral("%1=196 ").arg(kTrashPicture);
-        for (int control : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter, kHintLine})
-            shown += QStringLiteral("%1=%2 ").arg(control).arg(QString::fromStdString(m_view.TextIn(control)));
-        for (int control : {kScrollButton, kOkButton, kTakeButton})
-            shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.IsEnabled(control) ? "on" : "off");
-        return shown;
-    }
-
-private:
-    GameState m_state{};
-    RecordingView m_view{m_state, RecordingView::Logging::Off};
-    PseudoRandom m_random;
-    Game m_game{m_state, m_view, &m_random};
-};
-
 // A plain player: a card that the rules take if there is one (trying the
 // other pages of a long hand), else OK, else Take.
 class WholeGame : public ::testing::TestWithParam<std::uint64_t> {};
