@@ -21,8 +21,8 @@ deps:
 	tools/install-deps
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# No leak is suppressed: none of the libraries we use reports one here.
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: sanitize fuzz
