@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hand.h"
 
 void RemoveFromHand(Hand& hand, std::uint8_t& count, std::uint8_t index, Picture empty) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Complete random games per second, and the cost of one event, with a view
 // that draws nothing: the rules' own work is all that is measured.
 #include <benchmark/benchmark.h>

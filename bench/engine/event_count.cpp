@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a fixed number of games, for instruction counts that do not depend
 // on the machine's load:
 //   valgrind --tool=callgrind --toggle-collect=main tarvo_engine_count 2000

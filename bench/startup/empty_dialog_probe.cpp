@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game is measured against: an empty dialog, run modally.
 // With "--label" the dialog holds one line of text, so that the floor also
 // pays for starting the font system, as any window with text must.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own start, with the first-frame report.
 #include "first_frame.h"
 #include "game_app.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what a player feels at start: the time from starting the game
 // to its first painted frame and its resident memory there, side by side
 // with an empty dialog built in the same tree (and the same dialog with one

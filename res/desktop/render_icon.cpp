@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: renders a square SVG icon into a PNG of the given size,
 // so the installed PNG icons are always made from the one vector source.
 #include <QGuiApplication>

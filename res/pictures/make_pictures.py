@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every card picture and icon of the game as SVG into this folder.
 
 Run it after changing a design; the SVGs it writes are committed, so the build

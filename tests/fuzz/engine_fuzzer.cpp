@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays one input as a sequence of games: the shuffle and every click come
 // from the input bytes. A broken rule aborts, which the fuzzer reports as a
 // crash and the corpus replay as a failed test.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fuzz target over the files it is given, without the fuzzer, so
 // every input in the corpus stays a regression test of the normal build.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole game from the deck in build order (the counting generator),
 // every click given, traced by hand from the rules to its result.
 #include <gtest/gtest.h>

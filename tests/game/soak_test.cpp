@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Complete games from random decks, played by a random player, with every
 // check after every event. TARVO_SOAK_GAMES sets the number of games and
 // TARVO_SOAK_SEED the seed, to repeat a failure or to run longer.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and starts the
 # unpacked program until its first frame. Usage: deb_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a tarvo program offscreen and waits until the table window's first
 # frame has been flushed, which Qt's painting log reports; then ends it.
 # Usage: first_frame.sh PROGRAM [SECONDS]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and validates the desktop
 # entry and the AppStream metainfo there. Usage: install_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games through the real table window, offscreen, played by random
 // mouse clicks and keys on every control and menu command, every box and
 // dialog closed as a user might. After every event the window must show

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // CHistoryDlg: dialog 198, the change log in a read-only edit. It ends by

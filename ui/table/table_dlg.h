@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // CTableDlg: the table window. It owns the one game record and the rules
