@@ -28,16 +28,10 @@ QString FromUtf8(std::string_view text) {
 CTableDlg::CTableDlg(RandomSource* random, QWidget* parent)
     : CDialog(res::kTableDialog, parent), TableView(m_gameState), m_game(m_gameState, *this, random) {}
 
-template <typename Start>
-void CTableDlg::StartGame(Start start) {
-    const Picture firstOfGame{m_lastPicture + 1};
-    start();
-    m_pictures.erase(m_pictures.begin(), m_pictures.lower_bound(firstOfGame));
-}
-
 void CTableDlg::OnInitDialog() {
     setWindowIcon(WindowIcon(kWindowIcon));
-    StartGame([this] { m_game.StartNewGame(); });
+    m_pictures.SetDevicePixelRatio(devicePixelRatioF());
+    m_pictures.StartGame([this] { m_game.StartNewGame(); });
 }
 
 void CTableDlg::OnCommand(int id) {
@@ -57,7 +51,7 @@ void CTableDlg::OnCommand(int id) {
         m_game.OnTake();
         break;
     case commands::kNewGame:
-        StartGame([this] { m_game.OnNewGame(); });
+        m_pictures.StartGame([this] { m_game.OnNewGame(); });
         break;
     case commands::kExit:
         CloseTable();
@@ -93,13 +87,9 @@ QString CTableDlg::PictureName(int number) const {
 
 // A game loads all 38 of its pictures but shows only some of them at
 // first: each is rendered when a place first shows it, or right after the
-// window's first frame (RenderLoadedPictures).
+// window's first frame.
 Picture CTableDlg::LoadPicture(int number) {
-    if (!PictureExists(number))
-        return kNoPicture;
-    const Picture picture{++m_lastPicture};
-    m_pictures.emplace(picture, LoadedPicture{number, QPixmap()});
-    return picture;
+    return m_pictures.Load(number);
 }
 
 // Once the first frame is on screen, the pictures loaded but not shown yet
@@ -110,29 +100,14 @@ void CTableDlg::paintEvent(QPaintEvent* event) {
     if (m_firstFrameShown)
         return;
     m_firstFrameShown = true;
-    QTimer::singleShot(0, this, [this] { RenderLoadedPictures(); });
-}
-
-void CTableDlg::RenderLoadedPictures() {
-    for (auto& [picture, loaded] : m_pictures) {
-        if (loaded.pixmap.isNull())
-            loaded.pixmap = PicturePixmap(loaded.number, devicePixelRatioF());
-    }
+    QTimer::singleShot(0, this, [this] { m_pictures.RenderAll(); });
 }
 
 void CTableDlg::ShowPicture(int control, Picture picture) {
     auto* place = GetDlgItem<CPictureCtrl>(control);
     if (!place)
         return;
-    const auto loaded = m_pictures.find(picture);
-    if (loaded == m_pictures.end()) {
-        place->ShowPixmap({}, ::PictureName(0));
-    } else {
-        LoadedPicture& shown = loaded->second;
-        if (shown.pixmap.isNull())
-            shown.pixmap = PicturePixmap(shown.number, devicePixelRatioF());
-        place->ShowPixmap(shown.pixmap, ::PictureName(shown.number));
-    }
+    place->ShowPixmap(m_pictures.Pixmap(picture), ::PictureName(m_pictures.Number(picture)));
     // Places overlap: the one set last lies on top, as a card laid on another.
     place->raise();
 }

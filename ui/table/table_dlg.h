@@ -7,15 +7,11 @@
 // that play on it, shows the game through the TableView operations, and
 // hands the player's clicks and the menu commands to the rules.
 
-#include <QPixmap>
-
-#include <cstdint>
-#include <map>
-
 #include "dialog.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
+#include "picture_store.h"
 
 class CTableDlg : public CDialog, public TableView {
     Q_OBJECT
@@ -39,22 +35,11 @@ protected:
     void ShowText(int control, std::string_view text) override;
 
 private:
-    struct LoadedPicture {
-        int number;
-        QPixmap pixmap;  // null until shown, or rendered after the first frame
-    };
-
-    // Runs start (a new game) and then lets go of the pictures of the game
-    // before, which no place shows any more.
-    template <typename Start>
-    void StartGame(Start start);
-    void RenderLoadedPictures();
     void OnHistory();
     void OnAbout();
 
     GameState m_gameState{};
     Game m_game;
-    std::map<Picture, LoadedPicture> m_pictures;
-    std::uint32_t m_lastPicture = 0;
+    CPictureStore m_pictures;
     bool m_firstFrameShown = false;
 };

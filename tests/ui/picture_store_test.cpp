@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "picture_store.h"
+
+namespace {
+
+// The 38 numbers a game loads: 36 cards, the marbled back and the felt.
+std::vector<int> GameNumbers() {
+    std::vector<int> numbers;
+    for (int number = 155; number <= 191; ++number) {
+        if (number != 164) numbers.push_back(number);
+    }
+    numbers.push_back(196);
+    numbers.push_back(197);
+    return numbers;
+}
+
+std::vector<Picture> LoadGame(CPictureStore& store) {
+    std::vector<Picture> game;
+    for (int number : GameNumbers()) game.push_back(store.Load(number));
+    return game;
+}
+
+TEST(PictureStore, EveryLoadGivesANewHandleAndNoneForANumberWithoutPicture) {
+    struct Row {
+        const char* holds;
+        int number;
+        bool exists;
+    };
+    const Row rows[] = {{"first card", 155, true},   {"no picture 164", 164, false}, {"striped back", 195, true},
+                        {"felt", 197, true},         {"window icon", 200, false},    {"zero", 0, false},
+                        {"negative", -1, false}};
+    CPictureStore store;
+    std::set<Picture> handles;
+    for (const Row& row : rows) {
+        for (int twice = 0; twice < 2; ++twice) {
+            const Picture picture = store.Load(row.number);
+            if (!row.exists) {
+                EXPECT_EQ(picture, kNoPicture) << row.holds;
+                continue;
+            }
+            EXPECT_NE(picture, kNoPicture) << row.holds;
+            EXPECT_TRUE(handles.insert(picture).second) << row.holds << ": handle given twice";
+            EXPECT_EQ(store.Number(picture), row.number) << row.holds;
+        }
+    }
+    EXPECT_EQ(store.Count(), handles.size());
+    EXPECT_EQ(store.Number(kNoPicture), 0);
+    EXPECT_TRUE(store.Pixmap(kNoPicture).isNull());
+}
+
+TEST(PictureStore, APictureIsRenderedWhenFirstAskedForOrWithTheRest) {
+    CPictureStore store;
+    const std::vector<Picture> game = LoadGame(store);
+    for (Picture picture : game) EXPECT_FALSE(store.IsRendered(picture));
+
+    const QPixmap shown = store.Pixmap(game[3]);
+    EXPECT_EQ(shown.size(), QSize(69, 94));
+    EXPECT_TRUE(store.IsRendered(game[3]));
+    EXPECT_FALSE(store.IsRendered(game[4]));
+
+    store.RenderAll();
+    for (Picture picture : game) {
+        EXPECT_TRUE(store.IsRendered(picture)) << store.Number(picture);
+        EXPECT_EQ(store.Pixmap(picture).size(), QSize(69, 94)) << store.Number(picture);
+    }
+    // Asked for again, the same rendering comes back.
+    EXPECT_EQ(store.Pixmap(game[3]).cacheKey(), shown.cacheKey());
+}
+
+TEST(PictureStore, ANewGameLetsGoOfThePicturesOfTheGameBefore) {
+    CPictureStore store;
+    std::vector<Picture> before;
+    store.StartGame([&] { before = LoadGame(store); });
+    store.RenderAll();
+    ASSERT_EQ(store.Count(), GameNumbers().size());
+
+    for (int game = 0; game < 100; ++game) {
+        std::vector<Picture> now;
+        store.StartGame([&] {
+            now = LoadGame(store);
+            // While the new game loads, the old one is still on show.
+            EXPECT_EQ(store.Number(before.front()), 155);
+            EXPECT_FALSE(store.Pixmap(before.back()).isNull());
+        });
+        EXPECT_EQ(store.Count(), GameNumbers().size()) << "game " << game;
+        for (Picture picture : before) {
+            EXPECT_EQ(store.Number(picture), 0);
+            EXPECT_TRUE(store.Pixmap(picture).isNull());
+        }
+        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(store.Number(now[i]), GameNumbers()[i]);
+        before = now;
+    }
+}
+
+TEST(PictureStore, ANewRatioRendersAgainWhatWasRendered) {
+    CPictureStore store;
+    const Picture shown = store.Load(179);
+    const Picture waiting = store.Load(196);
+    store.Pixmap(shown);
+
+    EXPECT_FALSE(store.SetDevicePixelRatio(1.0)) << "the ratio it has";
+    ASSERT_TRUE(store.SetDevicePixelRatio(2.0));
+    EXPECT_TRUE(store.IsRendered(shown));
+    EXPECT_FALSE(store.IsRendered(waiting)) << "a picture not shown yet waits still";
+    for (Picture picture : {shown, waiting}) {
+        const QPixmap pixmap = store.Pixmap(picture);
+        EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << store.Number(picture);
+        EXPECT_EQ(pixmap.size(), QSize(138, 188)) << store.Number(picture);
+        EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(69, 94)) << store.Number(picture);
+    }
+    ASSERT_TRUE(store.SetDevicePixelRatio(1.0));
+    EXPECT_EQ(store.Pixmap(waiting).size(), QSize(69, 94));
+}
+
+}  // namespace
