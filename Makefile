@@ -6,7 +6,15 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: run test deps configure build
+# What `deps` installs (a set of tools/install-deps) and whether the tests
+# are built: playing needs no test tool, every other target has them all.
+DEPS = dev
+TESTING = ON
+run: DEPS = play
+run: TESTING = OFF
+deb: DEPS = package
+
+.PHONY: run test deps configure build deb
 
 run: build
 	$(BUILD)/ui/tarvo
@@ -18,10 +26,16 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DTARVO_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -G Ninja -DTARVO_WERROR=$(WERROR) -DBUILD_TESTING=$(TESTING)
 
 deps:
-	tools/install-deps
+	tools/install-deps $(DEPS)
+
+# The Debian package as a packager builds it: no tests, a folder of its own.
+DEB_BUILD ?= build-deb
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DBUILD_TESTING=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS) --target package
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # No leak is suppressed: none of the libraries we use reports one here.
