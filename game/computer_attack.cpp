@@ -20,7 +20,9 @@ void Game::ComputerAttack() {
         EndAttack("Fine, your move now");
         return;
     }
-    LayAttackCard(choice);
+    LayCard(Side::Computer, choice, Row::Attack);
+    m_view.ShowComputerHand();
+    m_view.SetHint("Try to beat this...");
 }
 
 std::uint8_t Game::ChooseLead() {
@@ -70,28 +72,12 @@ std::uint8_t Game::ChooseAddedCard() {
     });
 }
 
-void Game::LayAttackCard(std::uint8_t slot) {
-    GameState& s = m_state;
-    const Card card = s.m_computerHand[slot];
-    s.m_attack[s.m_attackCount] = card;
-    m_view.ShowAttackCard(s.m_attackCount, card.picture);
-    ++s.m_attackCount;
-    RemoveFromHand(s.m_computerHand, s.m_computerCount, slot, s.m_emptyPicture);
-    m_view.ShowComputerHand();
-    m_view.SetHint("Try to beat this...");
-}
-
 void Game::EndAttack(const char* hint) {
     GameState& s = m_state;
     m_view.EnableButton(controls::kTakeButton, false);
     s.m_playerDefends = 0;
     // A hand was empty on an empty table: a refill has just ended the game.
     if (s.m_attackCount == 0) return;
-    DiscardTable();
-    // The computer led the round, so it draws first.
-    RefillComputer();
-    RefillPlayer();
-    m_view.ShowComputerHand();
-    m_view.ShowPlayerHand();
+    CloseRound(Side::Computer);
     m_view.SetHint(hint);
 }

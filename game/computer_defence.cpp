@@ -34,11 +34,7 @@ void Game::ComputerDefend() {
 
 void Game::BeatWith(std::uint8_t slot) {
     GameState& s = m_state;
-    const Card card = s.m_computerHand[slot];
-    s.m_defence[s.m_defenceCount] = card;
-    m_view.ShowDefenceCard(s.m_defenceCount, card.picture);
-    ++s.m_defenceCount;
-    RemoveFromHand(s.m_computerHand, s.m_computerCount, slot, s.m_emptyPicture);
+    LayCard(Side::Computer, slot, Row::Defence);
     m_view.ShowComputerHand();
 
     if (s.m_defenceCount != kRowSlots && s.m_computerCount >= 1 && s.m_playerCount >= 1) {
@@ -51,10 +47,10 @@ void Game::BeatWith(std::uint8_t slot) {
 
 void Game::TakeTableIntoComputerHand() {
     GameState& s = m_state;
-    TakeTable(s, s.m_computerHand, s.m_computerCount);
+    TakeTable(s, Side::Computer);
     m_view.ClearTableImages();
     m_view.ShowComputerHand();
-    RefillPlayer();
+    Refill(Side::Player);
     m_view.ShowPlayerHand();
     m_view.SetHint("Computer couldn't beat the cards, so it's again your move");
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls.h"
+#include "hand.h"
 
 namespace {
 
@@ -13,6 +14,16 @@ RandomSource& RuntimeRandom() {
     static CRuntimeRandom random;
     return random;
 }
+
+// What a side's win is recorded and announced as, by Side.
+struct Win {
+    Result result;
+    const char* text;
+};
+constexpr Win kWins[] = {
+    {ResultComputerWon, "Computer has won"},
+    {ResultPlayerWon, "You have won"},
+};
 
 }  // namespace
 
@@ -37,24 +48,22 @@ void Game::BuildDeck() {
 }
 
 void Game::DealToComputer(std::uint8_t n) {
-    DealTo(m_state.m_computerHand, m_state.m_computerCount, m_state.m_playerCount,
-           ResultComputerWon, "Computer has won", n);
+    DealTo(Side::Computer, n);
 }
 
 void Game::DealToPlayer(std::uint8_t n) {
-    DealTo(m_state.m_playerHand, m_state.m_playerCount, m_state.m_computerCount,
-           ResultPlayerWon, "You have won", n);
+    DealTo(Side::Player, n);
     m_view.EnableButton(controls::kScrollButton, m_state.m_playerCount > 6);
 }
 
-void Game::DealTo(Hand& hand, std::uint8_t& count, std::uint8_t otherCount, Result won,
-                  const char* wonText, std::uint8_t n) {
+void Game::DealTo(Side side, std::uint8_t n) {
     GameState& s = m_state;
-    if (s.m_deckCount == 0 && count == 0) {
+    const HandRef hand = HandOf(s, side);
+    if (s.m_deckCount == 0 && hand.count == 0) {
         if (s.m_result != ResultAnnounced) {
-            if (otherCount != 0) {
-                s.m_result = won;
-                m_view.ShowMessage(wonText);
+            if (HandOf(s, Other(side)).count != 0) {
+                s.m_result = kWins[static_cast<int>(side)].result;
+                m_view.ShowMessage(kWins[static_cast<int>(side)].text);
             } else {
                 s.m_result = ResultNoWinner;
                 m_view.ShowMessage("No winner this time");
@@ -64,27 +73,27 @@ void Game::DealTo(Hand& hand, std::uint8_t& count, std::uint8_t otherCount, Resu
         m_view.CloseTable();
     }
 
-    const std::uint8_t c = count;
+    const std::uint8_t c = hand.count;
     const std::uint8_t d = s.m_deckCount;
     std::uint8_t k;
     if (d < n) {
         k = d;
-        count = c + d;
+        hand.count = c + d;
         s.m_deckCount = 0;
         m_view.ShowDeckPicture(s.m_emptyPicture);
         m_view.ShowTrumpPicture(s.m_emptyPicture);
     } else {
         k = n;
         s.m_deckCount = d - n;
-        count = c + n;
+        hand.count = c + n;
         if (s.m_deckCount == 1) m_view.ShowDeckPicture(s.m_emptyPicture);
         if (s.m_deckCount == 0) {
             m_view.ShowTrumpPicture(s.m_emptyPicture);
             m_view.ShowDeckPicture(s.m_emptyPicture);
         }
     }
-    for (int i = c; i < kHandSlots; ++i) hand[i].picture = s.m_emptyPicture;
-    for (int j = 0; j < k; ++j) hand[c + j] = s.m_deck[s.m_deckCount + j];
+    for (int i = c; i < kHandSlots; ++i) hand.cards[i].picture = s.m_emptyPicture;
+    for (int j = 0; j < k; ++j) hand.cards[c + j] = s.m_deck[s.m_deckCount + j];
 }
 
 void Game::StartNewGame() {
@@ -113,33 +122,49 @@ void Game::OnNewGame() {
     m_view.EnableButton(controls::kScrollButton, false);
 }
 
-void Game::RefillPlayer() {
-    if (m_state.m_playerCount < 6) DealToPlayer(6 - m_state.m_playerCount);
+void Game::Refill(Side side) {
+    const std::uint8_t count = HandOf(m_state, side).count;
+    if (count >= 6) return;
+    if (side == Side::Player) {
+        DealToPlayer(6 - count);
+    } else {
+        DealToComputer(6 - count);
+    }
 }
 
-void Game::RefillComputer() {
-    if (m_state.m_computerCount < 6) DealToComputer(6 - m_state.m_computerCount);
-}
-
-void Game::DiscardTable() {
+void Game::CloseRound(Side leader) {
     GameState& s = m_state;
     s.m_trashCount += s.m_defenceCount;
     s.m_trashCount += s.m_attackCount;
     s.m_defenceCount = 0;
     s.m_attackCount = 0;
     m_view.ClearTableImages();
+    Refill(leader);
+    Refill(Other(leader));
+    m_view.ShowComputerHand();
+    m_view.ShowPlayerHand();
 }
 
 void Game::EndPlayersRound() {
     m_view.EnableButton(controls::kOkButton, false);
-    DiscardTable();
-    // The player led the round, so he draws first.
-    RefillPlayer();
-    RefillComputer();
-    m_view.ShowComputerHand();
-    m_view.ShowPlayerHand();
+    CloseRound(Side::Player);
     m_state.m_playerDefends = 1;
     ComputerAttack();
+}
+
+void Game::LayCard(Side from, std::uint8_t slot, Row row) {
+    GameState& s = m_state;
+    const Card card = HandOf(s, from).cards[slot];
+    if (row == Row::Attack) {
+        s.m_attack[s.m_attackCount] = card;
+        m_view.ShowAttackCard(s.m_attackCount, card.picture);
+        ++s.m_attackCount;
+    } else {
+        s.m_defence[s.m_defenceCount] = card;
+        m_view.ShowDefenceCard(s.m_defenceCount, card.picture);
+        ++s.m_defenceCount;
+    }
+    RemoveFromHand(s, from, slot);
 }
 
 bool Game::IsTrump(const Card& card) const {

@@ -7,6 +7,7 @@
 
 #include "game_state.h"
 #include "random_source.h"
+#include "side.h"
 #include "table_view.h"
 
 // The rules of the game: every operation changes the state and shows the
@@ -35,25 +36,26 @@ public:
     void ComputerAttack();
 
 private:
-    using Hand = std::array<Card, kHandSlots>;
+    enum class Row : std::uint8_t { Attack, Defence };
 
-    void DealTo(Hand& hand, std::uint8_t& count, std::uint8_t otherCount, Result won,
-                const char* wonText, std::uint8_t n);
-    void RefillPlayer();
-    void RefillComputer();
-    // Every card on the table goes to the trash.
-    void DiscardTable();
+    void DealTo(Side side, std::uint8_t n);
+    // Deals the side's hand up to six cards, if it holds fewer.
+    void Refill(Side side);
+    // Every card on the table goes to the trash; the side that led the
+    // round draws first, then both hands are shown.
+    void CloseRound(Side leader);
     // The computer has beaten the whole of the player's round.
     void EndPlayersRound();
 
     void PlayDefenceCard(std::uint8_t index);
     void PlayAttackCard(std::uint8_t index);
+    // The card in slot of from's hand goes to the end of row and is shown.
+    void LayCard(Side from, std::uint8_t slot, Row row);
 
     void BeatWith(std::uint8_t slot);
     void TakeTableIntoComputerHand();
     std::uint8_t ChooseLead();
     std::uint8_t ChooseAddedCard();
-    void LayAttackCard(std::uint8_t slot);
     void EndAttack(const char* hint);
     bool IsTrump(const Card& card) const;
 

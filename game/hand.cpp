@@ -3,18 +3,25 @@
 
 #include "hand.h"
 
-void RemoveFromHand(Hand& hand, std::uint8_t& count, std::uint8_t index, Picture empty) {
-    for (int i = index; i + 1 < kHandSlots; ++i) hand[i] = hand[i + 1];
-    hand[kHandSlots - 1].picture = empty;
-    --count;
+HandRef HandOf(GameState& state, Side side) {
+    if (side == Side::Computer) return {state.m_computerHand, state.m_computerCount};
+    return {state.m_playerHand, state.m_playerCount};
 }
 
-void TakeTable(GameState& state, Hand& hand, std::uint8_t& count) {
+void RemoveFromHand(GameState& state, Side side, std::uint8_t index) {
+    const HandRef hand = HandOf(state, side);
+    for (int i = index; i + 1 < kHandSlots; ++i) hand.cards[i] = hand.cards[i + 1];
+    hand.cards[kHandSlots - 1].picture = state.m_emptyPicture;
+    --hand.count;
+}
+
+void TakeTable(GameState& state, Side taker) {
+    const HandRef hand = HandOf(state, taker);
     if (state.m_attackCount > 0) {
-        hand[count++] = state.m_attack[0];
+        hand.cards[hand.count++] = state.m_attack[0];
         for (int k = 1; k < state.m_attackCount; ++k) {
-            hand[count++] = state.m_attack[k];
-            hand[count++] = state.m_defence[k - 1];
+            hand.cards[hand.count++] = state.m_attack[k];
+            hand.cards[hand.count++] = state.m_defence[k - 1];
         }
     }
     state.m_defenceCount = 0;

@@ -6,17 +6,26 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "side.h"
 
 using Hand = std::array<Card, kHandSlots>;
 
-// Takes the card in slot index out of hand: every slot above it moves down
-// one place, up to slot 35, which becomes empty.
-void RemoveFromHand(Hand& hand, std::uint8_t& count, std::uint8_t index, Picture empty);
+// A side's hand with the count that says which of its slots hold cards.
+struct HandRef {
+    Hand& cards;
+    std::uint8_t& count;
+};
 
-// Appends every card on the table to hand, in the order a0, a1, d0, a2, d1,
-// ..., and empties both rows. The pairs run along the attack row, so the
-// card under an unbeaten last attack card is never read.
-void TakeTable(GameState& state, Hand& hand, std::uint8_t& count);
+HandRef HandOf(GameState& state, Side side);
+
+// Takes the card in slot index out of side's hand: every slot above it
+// moves down one place, up to slot 35, which becomes empty.
+void RemoveFromHand(GameState& state, Side side, std::uint8_t index);
+
+// Appends every card on the table to taker's hand, in the order a0, a1,
+// d0, a2, d1, ..., and empties both rows. The pairs run along the attack
+// row, so the card under an unbeaten last attack card is never read.
+void TakeTable(GameState& state, Side taker);
 
 // Is a card of this rank in the attack or the defence row?
 bool RankOnTable(const GameState& state, const Card& card);

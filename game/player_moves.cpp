@@ -29,14 +29,9 @@ void Game::PlayDefenceCard(std::uint8_t index) {
     GameState& s = m_state;
     // Nothing unbeaten to lay the card on: the round flow never gets here.
     if (s.m_defenceCount >= s.m_attackCount) return;
-    const Card card = s.m_playerHand[index];
-    if (!Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump)) return;
+    if (!Beats(s.m_playerHand[index], s.m_attack[s.m_attackCount - 1], s.m_trump)) return;
 
-    const std::uint8_t k = s.m_defenceCount;
-    s.m_defence[k] = card;
-    m_view.ShowDefenceCard(k, card.picture);
-    s.m_defenceCount = k + 1;
-    RemoveFromHand(s.m_playerHand, s.m_playerCount, index, s.m_emptyPicture);
+    LayCard(Side::Player, index, Row::Defence);
     s.m_handPage = 0;
     m_view.ShowPlayerHand();
     ComputerAttack();
@@ -46,7 +41,7 @@ void Game::PlayAttackCard(std::uint8_t index) {
     GameState& s = m_state;
     // A full attack row: the round flow never gets here.
     if (s.m_attackCount >= kRowSlots) return;
-    const Card card = s.m_playerHand[index];
+    const Card& card = s.m_playerHand[index];
     if (s.m_defenceCount > 0 && !RankOnTable(s, card)) {
         char message[100];
         std::snprintf(message, sizeof message, "Wrong move %s of %s", card.rank, card.suit);
@@ -54,11 +49,7 @@ void Game::PlayAttackCard(std::uint8_t index) {
         return;
     }
 
-    const std::uint8_t k = s.m_attackCount;
-    s.m_attack[k] = card;
-    m_view.ShowAttackCard(k, card.picture);
-    s.m_attackCount = k + 1;
-    RemoveFromHand(s.m_playerHand, s.m_playerCount, index, s.m_emptyPicture);
+    LayCard(Side::Player, index, Row::Attack);
     s.m_handPage = 0;
     m_view.EnableButton(controls::kScrollButton, s.m_playerCount > 6);
     m_view.ShowPlayerHand();
@@ -83,10 +74,10 @@ void Game::OnTake() {
             s.m_suitRemembered = 1;
         }
     }
-    TakeTable(s, s.m_playerHand, s.m_playerCount);
+    TakeTable(s, Side::Player);
     m_view.ClearTableImages();
     // Only the computer draws: the player has just taken cards.
-    RefillComputer();
+    Refill(Side::Computer);
     m_view.ShowComputerHand();
     m_view.ShowPlayerHand();
     m_view.EnableButton(controls::kScrollButton, s.m_playerCount > 6);
