@@ -60,11 +60,15 @@ fuzz: deps
 		build-fuzz/corpus tests/fuzz/corpus
 
 # Engine speed, then start-up time and memory against an empty dialog on a
-# virtual X display, as a desktop would run the game.
+# virtual X display with a session bus, as a desktop would run the game.
+# The start-up runs are pinned to BENCH_CPUS (by default the last two), so
+# that the scheduler does not move them between cores mid-run.
+BENCH_CPUS ?= $(shell n=$$(nproc); if [ $$n -gt 2 ]; then echo $$((n - 2))-$$((n - 1)); else echo 0-$$((n - 1)); fi)
 .PHONY: bench
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-bench --target tarvo_engine_bench startup_bench game_probe empty_dialog_probe
+	cmake --build build-bench --target tarvo tarvo_engine_bench startup_bench empty_dialog_probe
 	build-bench/bench/engine/tarvo_engine_bench
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
-		build-bench/bench/startup/game_probe build-bench/bench/startup/empty_dialog_probe
+	QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
+		xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
+		build-bench/ui/tarvo build-bench/bench/startup/empty_dialog_probe

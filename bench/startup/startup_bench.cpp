@@ -1,133 +1,163 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Measures what a player feels at start: the time from starting the game
-// to its first painted frame and its resident memory there, side by side
-// with an empty dialog built in the same tree (and the same dialog with one
-// line of text), in alternating runs; then
-// the memory growth over many New games.
+// What a player feels at start, as the desktop sees it: the time from
+// starting a program to the first damage of its window on the X server,
+// and its resident memory one second after its window was mapped. The
+// game runs side by side with an empty dialog and a dialog with one line
+// of text built in the same tree, in cycles of one run each whose order
+// rotates, after a warm-up round; a ratio is taken within each cycle, so
+// that the machine's drift between cycles cancels.
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "font_cache.h"
+#include "sample.h"
+#include "window_watch.h"
 
 extern char** environ;
 
 namespace {
 
-struct Run {
-    double milliseconds;
-    std::map<std::string, long> figures;  // "rss_kib" and the like, from the probe
+struct Program {
+    const char* name;
+    const char* shortName;  // in the ratios
+    std::vector<std::string> argv;
+    std::vector<double> milliseconds;
+    std::vector<double> residentKiB;
 };
 
-Run Start(const std::string& program, const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe(out) != 0) std::exit(2);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    // Qt's warnings would only interleave with the figures.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    const auto begin = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", program.c_str());
-        std::exit(2);
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
     }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    close(out[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", program.c_str());
-        std::exit(2);
-    }
-
-    Run run{std::chrono::duration<double, std::milli>(end - begin).count(), {}};
-    char key[64];
-    long value;
-    for (const char* line = text.c_str(); std::sscanf(line, "%63s %ld", key, &value) == 2;) {
-        run.figures[key] = value;
-        line = std::strchr(line, '\n');
-        if (!line) break;
-        ++line;
-    }
-    return run;
+    return -1;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    file >> one >> five >> fifteen;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
+    return text;
+}
+
+// One start of the program: its first frame and its memory, then it is
+// ended, since what follows its first second is not measured here.
+void RunOnce(WindowWatch& watch, Program& program, bool keep) {
+    std::vector<char*> argv;
+    for (std::string& arg : program.argv) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // Qt's warnings would only interleave with the figures.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    watch.Reset();
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "startup_bench: cannot start %s\n", argv[0]);
+        std::exit(2);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    const auto seen = watch.Wait(start + std::chrono::seconds(20));
+    long resident = -1;
+    if (seen) {
+        std::this_thread::sleep_until(seen->mapped + std::chrono::seconds(1));
+        resident = ResidentKiB(pid);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    if (!seen || resident < 0) {
+        std::fprintf(stderr, "startup_bench: %s showed no window within 20 s\n", argv[0]);
+        std::exit(2);
+    }
+    if (!keep) return;
+    program.milliseconds.push_back(std::chrono::duration<double, std::milli>(seen->damaged - start).count());
+    program.residentKiB.push_back(static_cast<double>(resident));
+}
+
+void PrintRow(const char* label, const std::vector<double>& values, const char* format) {
+    const Summary s = Summarize(values);
+    std::printf("  %-30s %4zu ", label, s.n);
+    std::printf(format, s.median, s.min, s.max);
+    std::printf("\n");
+}
+
+void PrintRatio(const char* label, const std::vector<double>& of, const std::vector<double>& to) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < of.size(); ++i) ratios.push_back(of[i] / to[i]);
+    const Summary s = Summarize(ratios);
+    std::printf("  %-30s %4zu %8.3f %8.3f %8.3f", label, s.n, s.median, s.min, s.max);
+    if (const auto interval = MedianInterval(ratios))
+        std::printf("   [%.3f, %.3f]\n", interval->first, interval->second);
+    else
+        std::printf("   (too few cycles)\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME_PROBE EMPTY_DIALOG_PROBE [RUNS] [NEW_GAMES]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME DIALOG_PROBE [CYCLES]\n", argv[0]);
         return 2;
     }
-    const std::string game = argv[1];
-    const std::string empty = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 30;
-    const int newGames = argc > 4 ? std::atoi(argv[4]) : 2000;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int cycles = argc > 3 ? std::atoi(argv[3]) : 30;
 
-    struct Side {
-        std::string program;
-        std::vector<std::string> args;
-        std::vector<double> ms, rss;
-    };
-    std::vector<Side> sides{{game, {}, {}, {}}, {empty, {}, {}, {}}, {empty, {"--label"}, {}, {}}};
-    // One warm-up each, so none pays for a cold file cache.
-    for (const Side& side : sides) Start(side.program, side.args);
-    for (int i = 0; i < runs; ++i) {
-        // Rotate which goes first, so drift hits all alike.
-        for (std::size_t k = 0; k < sides.size(); ++k) {
-            Side& side = sides[(i + k) % sides.size()];
-            const Run run = Start(side.program, side.args);
-            side.ms.push_back(run.milliseconds);
-            side.rss.push_back(static_cast<double>(run.figures.at("rss_kib")));
-        }
+    for (const std::string& folder : FontFoldersWithoutValidCache())
+        std::printf("warning: the font cache of %s is not valid: run fc-cache, or each start rescans it\n",
+                    folder.c_str());
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    sched_getaffinity(0, sizeof cpus, &cpus);
+    const int usable = CPU_COUNT(&cpus);
+    const std::string loadBefore = LoadAverage();
+    if (std::atof(loadBefore.c_str()) > usable)
+        std::printf("warning: load %s is above the %d CPUs this bench may use: figures will spread\n",
+                    loadBefore.c_str(), usable);
+
+    WindowWatch watch;
+    std::vector<Program> programs{{"game", "game", {argv[1]}, {}, {}},
+                                  {"empty dialog", "empty", {argv[2]}, {}, {}},
+                                  {"dialog with one label", "label", {argv[2], "--label"}, {}, {}}};
+    const std::size_t count = programs.size();
+    for (int i = -1; i < cycles; ++i) {
+        for (std::size_t k = 0; k < count; ++k) RunOnce(watch, programs[(i + 1 + k) % count], i >= 0);
     }
-    const Run growth = Start(game, {"--new-games", std::to_string(newGames)});
-    const long first = growth.figures.at("rss_after_first_kib");
-    const long last = growth.figures.at("rss_after_last_kib");
+    const std::string loadAfter = LoadAverage();
 
-    std::printf("platform %s, %d runs each\n", std::getenv("QT_QPA_PLATFORM"), runs);
-    const Side& g = sides[0];
-    const Side& e = sides[1];
-    const Side& l = sides[2];
-    std::printf("start-up to first frame: game %.1f ms, empty dialog %.1f ms, ratio %.3f\n",
-                Median(g.ms), Median(e.ms), Median(g.ms) / Median(e.ms));
-    std::printf("  against a dialog with one label (%.1f ms): ratio %.3f\n", Median(l.ms),
-                Median(g.ms) / Median(l.ms));
-    std::printf("resident memory at first frame: game %.0f KiB, empty dialog %.0f KiB, ratio %.3f\n",
-                Median(g.rss), Median(e.rss), Median(g.rss) / Median(e.rss));
-    std::printf("  against a dialog with one label (%.0f KiB): ratio %.3f\n", Median(l.rss),
-                Median(g.rss) / Median(l.rss));
-    std::printf("memory over %d New games: %ld KiB after the first, %ld KiB after the last, growth %ld KiB\n",
-                newGames, first, last, last - first);
+    const Program& game = programs[0];
+    std::printf("start-up on an X display: %d cycles of the %zu programs in rotating order after a warm-up "
+                "round, on %d CPUs; load average %s before, %s after\n",
+                cycles, count, usable, loadBefore.c_str(), loadAfter.c_str());
+    std::printf("%-32s %4s %8s %8s %8s\n", "first frame (X damage), ms", "n", "median", "min", "max");
+    for (const Program& p : programs) PrintRow(p.name, p.milliseconds, "%8.1f %8.1f %8.1f");
+    std::printf("%-32s %4s %8s %8s %8s\n", "memory 1 s after map, KiB", "n", "median", "min", "max");
+    for (const Program& p : programs) PrintRow(p.name, p.residentKiB, "%8.0f %8.0f %8.0f");
+    std::printf("%-32s %4s %8s %8s %8s   %s\n", "ratios within a cycle", "n", "median", "min", "max",
+                "95% interval of the median");
+    for (std::size_t k = 1; k < count; ++k) {
+        const std::string time = "first frame, game / " + std::string(programs[k].shortName);
+        PrintRatio(time.c_str(), game.milliseconds, programs[k].milliseconds);
+    }
+    for (std::size_t k = 1; k < count; ++k) {
+        const std::string memory = "memory, game / " + std::string(programs[k].shortName);
+        PrintRatio(memory.c_str(), game.residentKiB, programs[k].residentKiB);
+    }
     return 0;
 }
