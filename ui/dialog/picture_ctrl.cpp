@@ -3,11 +3,14 @@
 
 #include "picture_ctrl.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
 #include "dialogs/dialog_template.h"
+#include "picture_accessible.h"
 #include "picture_cache.h"
 
 namespace {
@@ -33,6 +36,8 @@ CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent)
     // A place paints its whole rectangle, so a place set later covers
     // its neighbour instead of showing it through.
     setAutoFillBackground(true);
+    static const bool accessible = (QAccessible::installFactory(PictureAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
@@ -50,6 +55,18 @@ void CPictureCtrl::ShowPictureOnShow(int number, int iconSize, const QString& na
     m_pendingNumber = number;
     m_pendingIconSize = iconSize;
     setAccessibleName(name);
+}
+
+bool CPictureCtrl::ReportsClicks() const {
+    return m_styles & res::style::kNotify;
+}
+
+void CPictureCtrl::Press() {
+    // A modal window over this one keeps the mouse from it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!isVisible() || !isEnabled() || (modal && modal != window()))
+        return;
+    emit clicked();
 }
 
 void CPictureCtrl::showEvent(QShowEvent* event) {

@@ -6,7 +6,9 @@
 // CPictureCtrl: a picture place of a dialog. It shows a pixmap (tagged
 // with its device pixel ratio) inside its borders, tells its accessible
 // name, and, with the notify style, reports single clicks: the second
-// click of a double click is not a click.
+// click of a double click is not a click. Screen readers see it as a
+// graphic with its name and description; one that reports clicks offers
+// the press action.
 
 #include <QLabel>
 
@@ -27,6 +29,12 @@ public:
     // a picture by then: a picture replaced before the window appears is
     // never rendered.
     void ShowPictureOnShow(int number, int iconSize, const QString& name);
+
+    // With the notify style.
+    bool ReportsClicks() const;
+    // A click from outside the mouse (a screen reader's press action): it
+    // is reported only where a mouse click would reach the place.
+    void Press();
 
 signals:
     void clicked();

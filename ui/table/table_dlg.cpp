@@ -14,6 +14,7 @@
 #include "picture_cache.h"
 #include "picture_ctrl.h"
 #include "picture_names.h"
+#include "place_descriptions.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ CTableDlg::CTableDlg(RandomSource* random, QWidget* parent)
 
 void CTableDlg::OnInitDialog() {
     setWindowIcon(WindowIcon(kWindowIcon));
+    for (const auto& [place, where] : PlaceDescriptions())
+        GetDlgItem(place)->setAccessibleDescription(where);
     m_pictures.SetDevicePixelRatio(devicePixelRatioF());
     m_pictures.StartGame([this] { m_game.StartNewGame(); });
 }
@@ -110,6 +113,13 @@ void CTableDlg::ShowPicture(int control, Picture picture) {
     place->ShowPixmap(m_pictures.Pixmap(picture), ::PictureName(m_pictures.Number(picture)));
     // Places overlap: the one set last lies on top, as a card laid on another.
     place->raise();
+}
+
+// The trump suit holds for the whole game: the place keeps telling it once
+// it shows the felt.
+void CTableDlg::ShowTrumpPicture(Picture picture) {
+    TableView::ShowTrumpPicture(picture);
+    GetDlgItem(controls::kTrumpPlace)->setAccessibleDescription(TrumpDescription(m_gameState.m_trump.suit));
 }
 
 void CTableDlg::ShowText(int control, std::string_view text) {

@@ -21,6 +21,7 @@ public:
     explicit CTableDlg(RandomSource* random = nullptr, QWidget* parent = nullptr);
 
     Picture LoadPicture(int number) override;
+    void ShowTrumpPicture(Picture picture) override;
     void EnableButton(int id, bool on) override;
     void ShowMessage(std::string_view text) override;
     void CloseTable() override;

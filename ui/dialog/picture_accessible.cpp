@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "picture_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "picture_ctrl.h"
+
+namespace {
+
+class CPictureAccessible : public QAccessibleWidget {
+public:
+    explicit CPictureAccessible(CPictureCtrl* place) : QAccessibleWidget(place, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Place()->ReportsClicks())
+            names.append(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Place()->ReportsClicks())
+            Place()->Press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CPictureCtrl* Place() const { return static_cast<CPictureCtrl*>(widget()); }
+};
+
+}  // namespace
+
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(CPictureCtrl::staticMetaObject.className()))
+        return nullptr;
+    auto* place = qobject_cast<CPictureCtrl*>(object);
+    return place ? new CPictureAccessible(place) : nullptr;
+}
