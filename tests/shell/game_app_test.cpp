@@ -26,6 +26,8 @@ private slots:
     void rulesShowsItsMessage();
     void historyAndAboutAreModalOverTheTable();
     void newGameDropsTheGameInProgress();
+    void escapeEndsTheTableAfterKeyboardMenus_data();
+    void escapeEndsTheTableAfterKeyboardMenus();
 };
 
 namespace {
@@ -83,6 +85,13 @@ auto EndIfLeftOpen(CDialog* dialog) {
         if (dialog->isVisible())
             dialog->EndDialog(res::kIdCancel);
     });
+}
+
+// Alt held down around key, as a keyboard sends it.
+void PressWithAlt(QWindow* window, Qt::Key key) {
+    QTest::keyPress(window, Qt::Key_Alt);
+    QTest::keyClick(window, key, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
 }
 
 bool Enabled(CTableDlg* table, int id) {
@@ -224,6 +233,61 @@ void GameAppTest::newGameDropsTheGameInProgress() {
         QVERIFY(!Enabled(table, controls::kTakeButton));
         QVERIFY(table->isVisible());
     }));
+}
+
+void GameAppTest::escapeEndsTheTableAfterKeyboardMenus_data() {
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<int>("item");  // 0: the menu is closed by Escape
+    QTest::addColumn<bool>("buttonFocused");
+    QTest::newRow("File menu closed by Escape, at the start") << int(Qt::Key_F) << 0 << false;
+    QTest::newRow("File menu closed by Escape, OK focused") << int(Qt::Key_F) << 0 << true;
+    QTest::newRow("About by Alt+H, A, closed by Escape") << int(Qt::Key_H) << int(Qt::Key_A) << false;
+    QTest::newRow("About by Alt+H, A, OK focused") << int(Qt::Key_H) << int(Qt::Key_A) << true;
+    QTest::newRow("History by Alt+H, H, closed by Escape") << int(Qt::Key_H) << int(Qt::Key_H) << false;
+    QTest::newRow("History by Alt+H, H, OK focused") << int(Qt::Key_H) << int(Qt::Key_H) << true;
+}
+
+// Every key goes to the window, which hands it to its focus, as the keys
+// of a keyboard do.
+void GameAppTest::escapeEndsTheTableAfterKeyboardMenus() {
+    QFETCH(int, menu);
+    QFETCH(int, item);
+    QFETCH(bool, buttonFocused);
+    bool ended = false;
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        QWindow* window = table->windowHandle();
+        QWidget* focused = nullptr;
+        if (buttonFocused) {
+            for (int i = 0; i < 20 && !Enabled(table, controls::kOkButton); ++i)
+                QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
+            QTest::keyClick(window, Qt::Key_Tab);
+            focused = table->GetDlgItem(controls::kOkButton);
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        int sideDialogs = 0;
+        const auto closeByEscape = [&sideDialogs](CDialog* dialog) {
+            const auto guard = EndIfLeftOpen(dialog);
+            ++sideDialogs;
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        };
+        NextModal<CAboutDlg> about(closeByEscape);
+        NextModal<CHistoryDlg> history(closeByEscape);
+        PressWithAlt(window, Qt::Key(menu));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), item ? Qt::Key(item) : Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(sideDialogs, item ? 1 : 0);
+        QCOMPARE(about.Seen(), item == Qt::Key_A);
+
+        // Offscreen no window manager hands the table back the activation.
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(window, Qt::Key_Escape);
+        ended = !table->isVisible();
+    }));
+    QVERIFY(ended);
 }
 
 int main(int argc, char** argv) {

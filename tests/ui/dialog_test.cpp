@@ -106,6 +106,39 @@ TEST(Dialog, EscapeAndTheCloseBoxEndWithCancel) {
     }
 }
 
+// Keys go to the window, which hands them to its focus, as a keyboard's do.
+TEST(Dialog, EscapeEndsTheRunAfterTheMenuWasUsedByKeys) {
+    struct Case {
+        const char* name;
+        Qt::Key inMenu;
+        std::vector<int> commands;
+    };
+    const Case cases[] = {
+        {"menu closed by Escape", Qt::Key_Escape, {}},
+        {"item chosen by its mnemonic", Qt::Key_D, {kMenuCommand}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndingDialog dialog;
+        EXPECT_EQ(RunModal(dialog, [&] {
+            QWindow* window = dialog.windowHandle();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyPress(window, Qt::Key_Alt);
+            QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+            QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+            QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), c.inMenu);
+            EXPECT_EQ(dialog.commands, c.commands);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }))
+                << "the focus is back where it was";
+            QTest::keyClick(window, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible());
+        }), kIdCancel);
+    }
+}
+
 TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {
     {
         CDialog dialog(kTestDialog);

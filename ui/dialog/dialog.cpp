@@ -223,6 +223,12 @@ void CDialog::CreateMenuBar() {
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
         QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (focusWidget() != m_menuBar)
+                m_focusBeforeMenu = focusWidget();
+        });
+        // Queued: by then the bar is done with the menu, or has opened the next.
+        connect(menu, &QMenu::aboutToHide, this, &CDialog::LeaveMenuBar, Qt::QueuedConnection);
         for (const res::MenuItem& item : popup.items) {
             const int command = item.command;
             menu->addAction(QString::fromUtf8(item.text), this,
@@ -230,6 +236,19 @@ void CDialog::CreateMenuBar() {
         }
     }
     layout()->setMenuBar(m_menuBar);
+}
+
+// A menu opened from the keyboard gives the bar the window's focus, and
+// the bar keeps it after the menu has closed, by Escape or by a chosen
+// item whose dialog took the focus meanwhile; the bar takes every Escape
+// for itself, so the dialog never saw one again. Once no menu is open the
+// focus goes back where it was, as after using the menu by mouse.
+void CDialog::LeaveMenuBar() {
+    if (QApplication::activePopupWidget() || focusWidget() != m_menuBar)
+        return;
+    m_menuBar->clearFocus();
+    if (m_focusBeforeMenu && m_focusBeforeMenu->isEnabled())
+        m_focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
 }
 
 void CDialog::CreateControls() {

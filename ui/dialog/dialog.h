@@ -21,9 +21,11 @@
 //   once that handler has returned, so the handler and its later display
 //   changes still run and show, also through modal boxes it opens; the
 //   first result given wins. Called at any other time it ends at once.
-// - Escape and the close box end the run at once with res::kIdCancel.
+// - Escape and the close box end the run at once with res::kIdCancel, also
+//   right after the menu was used from the keyboard.
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -74,12 +76,14 @@ protected:
 
 private:
     void CreateMenuBar();
+    void LeaveMenuBar();
     void CreateControls();
     void DispatchCommand(int id);
 
     const res::DialogTemplate& m_template;
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QPointer<QWidget> m_focusBeforeMenu;
     std::map<int, QWidget*> m_controls;
     bool m_created = false;
     int m_handling = 0;
