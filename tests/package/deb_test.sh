@@ -9,12 +9,11 @@ here=$(dirname "$0")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-deb=$(ls "$out"/*.deb)
+deb=$("$here/make_deb.sh" "$build" "$out")
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
   grep -q "$lib" <<<"$depends" || { echo "no dependency on $lib" >&2; exit 1; }
 done
 dpkg-deb -x "$deb" "$out/root"
-"$here/first_frame.sh" "$out/root/usr/bin/tarvo"
+"$here/first_frame.sh" "$out/root/usr/games/tarvo"

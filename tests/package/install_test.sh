@@ -2,16 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and validates the desktop
-# entry and the AppStream metainfo there. Usage: install_test.sh BUILD_DIR
+# entry, the AppStream metainfo and the manual page there.
+# Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 cmake --install "$build" --prefix "$root/usr" >/dev/null
-for file in bin/tarvo share/applications/org.example.tarvo.desktop \
+for file in games/tarvo share/applications/org.example.tarvo.desktop \
             share/metainfo/org.example.tarvo.metainfo.xml \
-            share/icons/hicolor/scalable/apps/org.example.tarvo.svg; do
+            share/icons/hicolor/scalable/apps/org.example.tarvo.svg \
+            share/man/man6/tarvo.6.gz \
+            share/doc/tarvo/copyright share/doc/tarvo/changelog.gz; do
   [[ -f "$root/usr/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
@@ -19,4 +22,8 @@ for size in 16 32 48 64 128 256; do
   file "$png" | grep -q "PNG image data, $size x $size" || { echo "bad icon: $png" >&2; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/org.example.tarvo.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.tarvo.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.example.tarvo.metainfo.xml"
+# The manual page must format without a warning.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+  man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/tarvo.6.gz" 2>&1 >/dev/null)
+[[ -z "$warnings" ]] || { echo "manual page: $warnings" >&2; exit 1; }

@@ -1,0 +1,25 @@
+# SPDX-FileCopyrightText: 2026 The Tarvo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Every date a build writes is the date of its commit, so two builds of one
+# commit give the same files: SOURCE_DATE_EPOCH when the caller sets it,
+# else the time of the last commit. Read when configuring.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(TARVO_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  find_package(Git QUIET)
+  if(Git_FOUND)
+    execute_process(
+      COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE TARVO_SOURCE_DATE_EPOCH
+      OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET)
+  endif()
+  if(NOT TARVO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    string(TIMESTAMP TARVO_SOURCE_DATE_EPOCH "%s" UTC)
+    message(WARNING "No SOURCE_DATE_EPOCH and no git history: the package dates from now")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${TARVO_SOURCE_DATE_EPOCH})
+endif()
+string(TIMESTAMP TARVO_SOURCE_DATE "%Y-%m-%d" UTC)
