@@ -22,6 +22,7 @@ private slots:
     void fitsToItsAlignment_data();
     void fitsToItsAlignment();
     void toolTipsShowTheTargets();
+    void toolTipFollowsThePointer();
     void coloursFollowHoverLeaveAndOpen();
     void onlyTheTextReacts();
     void failedOpenWarns_data();
@@ -190,6 +191,29 @@ void AboutDialogTest::toolTipsShowTheTargets() {
         QTRY_VERIFY(!QToolTip::isVisible());
     }
     QVERIFY(!Link(kMail)->toolTip().contains(u' '));
+}
+
+// A tip hides once the pointer has left its label, although the label
+// held the mouse, and the next label shows its own.
+void AboutDialogTest::toolTipFollowsThePointer() {
+    CLinkLabel* web = Link(kWeb);
+    CLinkLabel* mail = Link(kMail);
+    QTest::mouseMove(web, web->rect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), web->Target());
+
+    QTest::mouseMove(m_dialog.get(), AwayFromLinks(m_dialog.get()));
+    // Qt fades a tip out within 300 ms; the wake-up delay of a tip is longer
+    // than that, so a tip asked for where the pointer has gone would show.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 500);
+    QTest::qWait(1000);
+    QVERIFY(!QToolTip::isVisible());
+
+    QTest::mouseMove(mail, mail->rect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), mail->Target());
+    QTest::mouseMove(m_dialog.get(), AwayFromLinks(m_dialog.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 500);
 }
 
 void AboutDialogTest::coloursFollowHoverLeaveAndOpen() {

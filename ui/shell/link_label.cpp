@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "link_errors.h"
 #include "message_box.h"
@@ -115,6 +116,20 @@ void CLinkLabel::SetHover(bool hover) {
         grabMouse();
     else
         releaseMouse();
+}
+
+// While the label holds the mouse, Qt asks it for a tip also where the
+// pointer has gone since: the tip is shown only over the text, tied to it,
+// so that the move which leaves hides it.
+bool CLinkLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QLabel::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (rect().contains(help->pos()))
+        QToolTip::showText(help->globalPos(), toolTip(), this, rect());
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CLinkLabel::mouseMoveEvent(QMouseEvent* event) {
