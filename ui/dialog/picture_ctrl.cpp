@@ -41,19 +41,23 @@ CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent)
 }
 
 void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
-    m_pendingNumber = 0;
+    m_ownNumber = 0;
+    SetPixmap(pixmap);
+    setAccessibleName(name);
+}
+
+void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
     if (pixmap.isNull()) {
         clear();
     } else {
         setPixmap(pixmap);
         resize(pixmap.deviceIndependentSize().toSize() + QSize(2, 2) * m_borderWidth);
     }
-    setAccessibleName(name);
 }
 
 void CPictureCtrl::ShowPictureOnShow(int number, int iconSize, const QString& name) {
-    m_pendingNumber = number;
-    m_pendingIconSize = iconSize;
+    m_ownNumber = number;
+    m_ownIconSize = iconSize;
     setAccessibleName(name);
 }
 
@@ -69,13 +73,15 @@ void CPictureCtrl::Press() {
     emit clicked();
 }
 
+void CPictureCtrl::FollowPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (m_ownNumber == 0 || (!pixmap().isNull() && pixmap().devicePixelRatio() == ratio))
+        return;
+    SetPixmap(m_ownIconSize > 0 ? IconPixmap(m_ownNumber, m_ownIconSize, ratio) : PicturePixmap(m_ownNumber, ratio));
+}
+
 void CPictureCtrl::showEvent(QShowEvent* event) {
-    if (m_pendingNumber != 0) {
-        const qreal ratio = devicePixelRatioF();
-        ShowPixmap(m_pendingIconSize > 0 ? IconPixmap(m_pendingNumber, m_pendingIconSize, ratio)
-                                         : PicturePixmap(m_pendingNumber, ratio),
-                   accessibleName());
-    }
+    FollowPixelRatio();
     QLabel::showEvent(event);
 }
 

@@ -29,6 +29,9 @@ public:
     // a picture by then: a picture replaced before the window appears is
     // never rendered.
     void ShowPictureOnShow(int number, int iconSize, const QString& name);
+    // Renders that picture again if the place still shows it and the
+    // window's device pixel ratio is no longer the one it was rendered at.
+    void FollowPixelRatio();
 
     // With the notify style.
     bool ReportsClicks() const;
@@ -47,9 +50,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void SetPixmap(const QPixmap& pixmap);
+
     unsigned m_styles;
     int m_borderWidth;
     bool m_pressed = false;
-    int m_pendingNumber = 0;
-    int m_pendingIconSize = 0;
+    int m_ownNumber = 0;  // the picture of ShowPictureOnShow, while shown
+    int m_ownIconSize = 0;
 };

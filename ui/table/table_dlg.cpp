@@ -3,7 +3,9 @@
 
 #include "table_dlg.h"
 
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "about_dlg.h"
 #include "dialogs/table_dialog.h"
@@ -106,11 +108,43 @@ void CTableDlg::paintEvent(QPaintEvent* event) {
     QTimer::singleShot(0, this, [this] { m_pictures.RenderAll(); });
 }
 
+// The window's screen is known once it is shown.
+void CTableDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    if (m_screenWatch)
+        return;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+        WatchScreen(screen);
+        FollowPixelRatio();
+    });
+    WatchScreen(windowHandle()->screen());
+    FollowPixelRatio();
+}
+
+// A screen whose ratio changes in place tells it by a new logical DPI; the
+// window itself is not told.
+void CTableDlg::WatchScreen(QScreen* screen) {
+    disconnect(m_screenWatch);
+    m_screenWatch = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowPixelRatio(); });
+}
+
+// Every place shows its picture anew, in the order of the places on top
+// unchanged.
+void CTableDlg::FollowPixelRatio() {
+    if (m_pictures.SetDevicePixelRatio(devicePixelRatioF())) {
+        for (const auto& [control, picture] : m_shown)
+            ShowOn(GetDlgItem<CPictureCtrl>(control), picture);
+    }
+    for (CPictureCtrl* place : findChildren<CPictureCtrl*>())
+        place->FollowPixelRatio();
+}
+
 void CTableDlg::ShowPicture(int control, Picture picture) {
     auto* place = GetDlgItem<CPictureCtrl>(control);
     if (!place)
         return;
-    place->ShowPixmap(m_pictures.Pixmap(picture), ::PictureName(m_pictures.Number(picture)));
+    m_shown[control] = picture;
+    ShowOn(place, picture);
     // Places overlap: the one set last lies on top, as a card laid on another.
     place->raise();
 }
@@ -120,6 +154,10 @@ void CTableDlg::ShowPicture(int control, Picture picture) {
 void CTableDlg::ShowTrumpPicture(Picture picture) {
     TableView::ShowTrumpPicture(picture);
     GetDlgItem(controls::kTrumpPlace)->setAccessibleDescription(TrumpDescription(m_gameState.m_trump.suit));
+}
+
+void CTableDlg::ShowOn(CPictureCtrl* place, Picture picture) {
+    place->ShowPixmap(m_pictures.Pixmap(picture), ::PictureName(m_pictures.Number(picture)));
 }
 
 void CTableDlg::ShowText(int control, std::string_view text) {

@@ -7,11 +7,18 @@
 // that play on it, shows the game through the TableView operations, and
 // hands the player's clicks and the menu commands to the rules.
 
+#include <QMetaObject>
+
+#include <map>
+
 #include "dialog.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
 #include "picture_store.h"
+
+class CPictureCtrl;
+class QScreen;
 
 class CTableDlg : public CDialog, public TableView {
     Q_OBJECT
@@ -31,16 +38,24 @@ protected:
     void OnCommand(int id) override;
     QString PictureName(int number) const override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     void ShowPicture(int control, Picture picture) override;
     void ShowText(int control, std::string_view text) override;
 
 private:
+    // Follows the window from screen to screen, and a screen whose ratio
+    // changes in place: the pictures are rendered anew at the new ratio.
+    void WatchScreen(QScreen* screen);
+    void FollowPixelRatio();
+    void ShowOn(CPictureCtrl* place, Picture picture);
     void OnHistory();
     void OnAbout();
 
     GameState m_gameState{};
     Game m_game;
     CPictureStore m_pictures;
+    std::map<int, Picture> m_shown;  // by control
+    QMetaObject::Connection m_screenWatch;
     bool m_firstFrameShown = false;
 };

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "game/controls.h"
+#include "picture_ctrl.h"
+#include "stacked_deck.h"
+#include "table_dlg.h"
+#include "table_driver.h"
+
+namespace {
+
+using namespace controls;
+
+// Every place of the table, the trash's own picture among them.
+std::vector<int> Places() {
+    std::vector<int> places;
+    for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control) places.push_back(control);
+    places.push_back(kTrashPicture);
+    return places;
+}
+
+void ExpectRatio(TableDriver& driver, qreal ratio, const char* when) {
+    for (int control : Places()) {
+        const QPixmap pixmap = driver.Place(control)->pixmap();
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio) << when << ", control " << control;
+        EXPECT_EQ(pixmap.size(), QSize(69, 94) * ratio) << when << ", control " << control;
+    }
+}
+
+bool MoveTo(CTableDlg& table, QScreen* screen) {
+    table.move(screen->geometry().topLeft() + QPoint(20, 20));
+    for (int waited = 0; waited < 2000 && table.windowHandle()->screen() != screen; waited += 10) QTest::qWait(10);
+    return table.windowHandle()->screen() == screen;
+}
+
+// Run with two screens of ratios 1 and 2 (see CMakeLists.txt).
+TEST(ScreenChange, ThePicturesFollowTheWindowToAScreenOfAnotherRatio) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) GTEST_SKIP() << "needs two screens";
+    ASSERT_EQ(screens[0]->devicePixelRatio(), 1.0);
+    ASSERT_EQ(screens[1]->devicePixelRatio(), 2.0);
+
+    StackedDeck deck{"Ah", {"7s", "7d", "7c", "8s", "8d", "8c"}, {"6s", "6d", "6c", "9s", "Kd", "10c"}};
+    CTableDlg table{&deck};
+    TableDriver driver{table};
+    BoxCloser closer;
+    RunModal(table, [&] {
+        ASSERT_TRUE(MoveTo(table, screens[0]));
+        ExpectRatio(driver, 1.0, "on the first screen");
+        const QString shown = driver.Snapshot();
+
+        ASSERT_TRUE(MoveTo(table, screens[1]));
+        ExpectRatio(driver, 2.0, "moved to the screen of ratio 2");
+        // The same pictures, names and counters, and the deck still on top
+        // of the trump.
+        EXPECT_EQ(driver.Snapshot(), shown);
+        const QRect both = driver.Place(kTrumpPlace)->geometry().intersected(driver.Place(kDeckPlace)->geometry());
+        EXPECT_EQ(table.childAt(both.center()), driver.Place(kDeckPlace));
+
+        // Pictures shown for the first time there are sharp too.
+        driver.ClickPlace(0);
+        ExpectRatio(driver, 2.0, "after a card played on the screen of ratio 2");
+        EXPECT_EQ(driver.NameOf(1014), "6 of spades");
+        EXPECT_EQ(driver.NameOf(1020), "7 of spades");
+
+        ASSERT_TRUE(MoveTo(table, screens[0]));
+        ExpectRatio(driver, 1.0, "back on the first screen");
+        table.EndDialog(0);
+    });
+    EXPECT_TRUE(closer.Boxes().empty());
+}
+
+}  // namespace
