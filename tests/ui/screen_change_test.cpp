@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <qpa/qplatformnativeinterface.h>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,31 @@ bool MoveTo(CTableDlg& table, QScreen* screen) {
     table.move(screen->geometry().topLeft() + QPoint(20, 20));
     for (int waited = 0; waited < 2000 && table.windowHandle()->screen() != screen; waited += 10) QTest::qWait(10);
     return table.windowHandle()->screen() == screen;
+}
+
+// Sets the logical DPI of the offscreen platform's first screen, as a
+// desktop does when the user picks another scale: Qt 6.4 then gives the
+// screen a new ratio, and tells no window.
+void SetFirstScreensDpi(int dpi) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    using Get = QJsonObject (*)(QPlatformNativeInterface*);
+    using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    const auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
+    const auto set = reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
+    ASSERT_TRUE(get && set) << "not the offscreen platform";
+    QJsonObject configuration = get(native);
+    QJsonArray screens = configuration["screens"].toArray();
+    QJsonObject first = screens[0].toObject();
+    first["logicalDpi"] = dpi;
+    screens[0] = first;
+    configuration["screens"] = screens;
+    set(configuration, native);
+}
+
+// The platform tells the change by a queued event.
+bool WaitForRatio(const QWidget& window, qreal ratio) {
+    for (int waited = 0; waited < 2000 && window.devicePixelRatioF() != ratio; waited += 10) QTest::qWait(10);
+    return window.devicePixelRatioF() == ratio;
 }
 
 // Run with two screens of ratios 1 and 2 (see CMakeLists.txt).
@@ -75,6 +104,25 @@ TEST(ScreenChange, ThePicturesFollowTheWindowToAScreenOfAnotherRatio) {
         table.EndDialog(0);
     });
     EXPECT_TRUE(closer.Boxes().empty());
+}
+
+TEST(ScreenChange, ThePicturesFollowARatioChangedInPlace) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+    StackedDeck deck{"Ah", {"7s", "7d", "7c", "8s", "8d", "8c"}, {"6s", "6d", "6c", "9s", "Kd", "10c"}};
+    CTableDlg table{&deck};
+    TableDriver driver{table};
+    RunModal(table, [&] {
+        ASSERT_TRUE(MoveTo(table, QGuiApplication::primaryScreen()));
+        const QString shown = driver.Snapshot();
+        SetFirstScreensDpi(192);
+        ASSERT_TRUE(WaitForRatio(table, 2.0));
+        ExpectRatio(driver, 2.0, "the screen's ratio changed to 2");
+        EXPECT_EQ(driver.Snapshot(), shown);
+        // Back to 1 is not tested: on the way back the offscreen platform of
+        // Qt 6.4 tells no change (the screen's DPI reads 96 at both ratios).
+        SetFirstScreensDpi(96);
+        table.EndDialog(0);
+    });
 }
 
 }  // namespace
