@@ -12,4 +12,9 @@ namespace res {
 inline constexpr int kChangeLogId = 102;
 extern const char* const kChangeLog;
 
+// String 103, how to play: the rules as the game plays them, in
+// paragraphs separated by an empty line.
+inline constexpr int kHowToPlayId = 103;
+extern const char kHowToPlay[];
+
 }  // namespace res

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -11,6 +12,7 @@
 #include "game_app.h"
 #include "history_dlg.h"
 #include "modal_watch.h"
+#include "strings/strings.h"
 #include "table_dlg.h"
 #include "version/version_info.h"
 
@@ -22,8 +24,9 @@ class GameAppTest : public QObject {
 private slots:
     void namesItselfAfterTheProgramFile();
     void exitEndsTheProgramAtOnce();
-    void rulesShowsItsMessage_data();
     void rulesShowsItsMessage();
+    void f1ShowsHowToPlay_data();
+    void f1ShowsHowToPlay();
     void historyAndAboutAreModalOverTheTable();
     void newGameDropsTheGameInProgress();
     void escapeEndsTheTableAfterKeyboardMenus_data();
@@ -137,35 +140,98 @@ void GameAppTest::exitEndsTheProgramAtOnce() {
     QVERIFY(!unexpected.Box().seen);
 }
 
-void GameAppTest::rulesShowsItsMessage_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Help, Rules") << "menu";
-    QTest::newRow("F1 at the table") << "F1";
-    QTest::newRow("F1 in the About box") << "F1 in About";
-}
-
 void GameAppTest::rulesShowsItsMessage() {
-    QFETCH(QString, how);
     QVERIFY(RunTable([&](CTableDlg* table) {
         const QStringList before = Shown(table);
         NextMessageBox rules;
-        if (how == u"menu") {
-            ChooseMenu(table, Qt::Key_H, Qt::Key_R);
-        } else if (how == u"F1") {
-            QTest::keyClick(table, Qt::Key_F1);
-        } else {
-            NextModal<CAboutDlg> about([](CAboutDlg* dialog) {
-                const auto guard = EndIfLeftOpen(dialog);
-                QTest::keyClick(dialog, Qt::Key_F1);
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            });
-            ChooseMenu(table, Qt::Key_H, Qt::Key_A);
-            QVERIFY(about.Seen());
-        }
+        ChooseMenu(table, Qt::Key_H, Qt::Key_R);
         QVERIFY(rules.Box().seen);
         QCOMPARE(rules.Box().text, kRulesText);
         QCOMPARE(rules.Box().title, QStringLiteral("game_app_test"));
         QCOMPARE(rules.Box().icon, QMessageBox::NoIcon);
+        QCOMPARE(Shown(table), before);
+        QVERIFY(table->isVisible());
+    }));
+}
+
+void GameAppTest::f1ShowsHowToPlay_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("at the table, closed by OK") << "table" << "OK";
+    QTest::newRow("at the table, closed by Enter") << "table" << "Enter";
+    QTest::newRow("at the table, closed by Escape") << "table" << "Escape";
+    QTest::newRow("at the table, closed by its close box") << "table" << "close box";
+    QTest::newRow("in the About box") << "About" << "Escape";
+    QTest::newRow("in the History box") << "History" << "OK";
+}
+
+void GameAppTest::f1ShowsHowToPlay() {
+    QFETCH(QString, where);
+    QFETCH(QString, close);
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        const QStringList before = Shown(table);
+        NextMessageBox unexpected;
+        bool seen = false;
+        // Checks the window F1 opened over front, then closes it.
+        const auto check = [&](QWidget* front) {
+            auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog && dialog != front);
+            seen = true;
+            const auto guard = EndIfLeftOpen(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("How to play"));
+            QCOMPARE(dialog->parentWidget(), front);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+            auto* rules = dialog->findChild<QLabel*>();
+            QVERIFY(rules);
+            QCOMPARE(rules->text(), QString::fromUtf8(res::kHowToPlay));
+            QVERIFY(rules->wordWrap());
+            QVERIFY2(rules->heightForWidth(rules->width()) <= rules->height(), "the rules fit their box");
+            // On one screen: no larger than the table it is shown over.
+            QVERIFY(dialog->width() <= table->width() && dialog->height() <= table->height());
+
+            // A second F1 opens no second window.
+            QTest::keyClick(dialog, Qt::Key_F1);
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::activeModalWidget(), dialog);
+            int open = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                open += window->isVisible() && window->windowTitle() == u"How to play";
+            QCOMPARE(open, 1);
+
+            if (close == u"OK")
+                QTest::mouseClick(dialog->GetDlgItem(res::kIdOk), Qt::LeftButton);
+            else if (close == u"Enter")
+                QTest::keyClick(dialog, Qt::Key_Return);
+            else if (close == u"Escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->windowHandle()->close();
+            QVERIFY(!dialog->isVisible());
+        };
+        // F1 in a side dialog: the window opens over it, which stays open.
+        const auto inSideDialog = [&](CDialog* side) {
+            const auto guard = EndIfLeftOpen(side);
+            QVERIFY(QTest::qWaitForWindowActive(side));
+            QTimer::singleShot(0, side, [&] { check(side); });
+            QTest::keyClick(side, Qt::Key_F1);
+            QVERIFY(side->isVisible());
+            QTest::keyClick(side, Qt::Key_Escape);
+        };
+        if (where == u"table") {
+            QTimer::singleShot(0, table, [&] { check(table); });
+            QTest::keyClick(table, Qt::Key_F1);
+        } else if (where == u"About") {
+            NextModal<CAboutDlg> about(inSideDialog);
+            ChooseMenu(table, Qt::Key_H, Qt::Key_A);
+            QVERIFY(about.Seen());
+        } else {
+            NextModal<CHistoryDlg> history(inSideDialog);
+            ChooseMenu(table, Qt::Key_H, Qt::Key_H);
+            QVERIFY(history.Seen());
+        }
+        QVERIFY(seen);
+        QVERIFY(!unexpected.Box().seen);
         QCOMPARE(Shown(table), before);
         QVERIFY(table->isVisible());
     }));

@@ -5,9 +5,8 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMenuBar>
 
-#include "menu/table_menu.h"
+#include "dialogs/how_to_play_dialog.h"
 #include "table_dlg.h"
 #include "version/version_info.h"
 
@@ -19,22 +18,6 @@ QString VersionText(const res::VersionNumber& version) {
         .arg(version.minor)
         .arg(version.patch)
         .arg(version.build);
-}
-
-// The action of the menu bar's item that sends command: the item of the
-// table menu template with that command, found by its text.
-QAction* MenuCommand(const QMenuBar* bar, int command) {
-    for (const res::MenuPopup& popup : res::kTableMenu.popups) {
-        for (const res::MenuItem& item : popup.items) {
-            if (item.command != command)
-                continue;
-            for (QAction* action : bar->findChildren<QAction*>()) {
-                if (action->text() == QString::fromUtf8(item.text))
-                    return action;
-            }
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -65,12 +48,13 @@ bool CGameApp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CGameApp::OnHelp() {
-    // A second F1 while the message is up would stack another one.
-    if (m_inHelp || !m_mainWnd || !m_mainWnd->MenuBar())
+    // A second F1 while the window is up would stack another one.
+    if (m_inHelp || !m_mainWnd)
         return;
-    if (QAction* rules = MenuCommand(m_mainWnd->MenuBar(), commands::kRules)) {
-        m_inHelp = true;
-        rules->trigger();
-        m_inHelp = false;
-    }
+    m_inHelp = true;
+    // Over whatever window is in front: the table, a side dialog or a box.
+    QWidget* front = activeModalWidget();
+    CDialog howToPlay(res::kHowToPlayDialog, front ? front : m_mainWnd);
+    howToPlay.DoModal();
+    m_inHelp = false;
 }

@@ -25,7 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // There is no help file: help is the Rules command of the menu.
+    // There is no help file: F1 shows how to play, modal over the window
+    // in front.
     void OnHelp();
 
     CTableDlg* m_mainWnd = nullptr;

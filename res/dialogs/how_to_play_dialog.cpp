@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "dialogs/how_to_play_dialog.h"
+
+#include "strings/strings.h"
+
+namespace res {
+namespace {
+
+using namespace style;
+
+constexpr ControlTemplate kControls[] = {
+    ButtonControl(kIdOk, 125, 208, 50, 14, kDefaultButton | kTabStop, "OK"),
+    TextControl(1038, 7, 7, 286, 196, kNoPrefix, kHowToPlay),
+};
+
+}  // namespace
+
+constexpr DialogTemplate kHowToPlayDialog{
+    199, "How to play", 300, 229, 0, nullptr, kControls,
+};
+
+}  // namespace res
