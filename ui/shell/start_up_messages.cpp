@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -23,8 +24,9 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 QByteArray g_program;
+// The platform's threads may log while the application is being made.
+std::mutex g_heldMutex;
 QList<HeldMessage> g_held;
-bool g_installed = false;
 
 // The platform's start is the one fatal step of making the application:
 // with no display to open it fails, whatever the platform plugin said.
@@ -35,6 +37,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         std::fflush(stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(g_heldMutex);
     g_held.append({type, QString::fromUtf8(context.category), text});
 }
 
@@ -43,15 +46,15 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 CStartUpMessages::CStartUpMessages(const char* program) {
     g_program = QFileInfo(QString::fromLocal8Bit(program)).fileName().toLocal8Bit();
     g_previous = qInstallMessageHandler(Hold);
-    g_installed = true;
 }
 
 void CStartUpMessages::Release() {
-    if (!g_installed)
-        return;
-    g_installed = false;
     qInstallMessageHandler(g_previous);
-    const QList<HeldMessage> held = std::exchange(g_held, {});
+    QList<HeldMessage> held;
+    {
+        const std::lock_guard lock(g_heldMutex);
+        held = std::exchange(g_held, {});
+    }
     for (const HeldMessage& message : held) {
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
