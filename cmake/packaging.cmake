@@ -56,4 +56,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # runs natively instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_dates.cmake)
 include(CPack)

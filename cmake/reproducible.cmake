@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every date a build writes is the date of its commit, so two builds of one
-# commit give the same files: SOURCE_DATE_EPOCH when the caller sets it,
-# else the time of the last commit. Read when configuring.
+# Two builds of one commit give the same files, wherever they are built.
+
+# Every date a build writes is the date of its commit: SOURCE_DATE_EPOCH
+# when the caller sets it, else the time of the last commit. Read when
+# configuring; the package reads it again from CPACK_TARVO_SOURCE_DATE_EPOCH.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(TARVO_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
@@ -23,3 +25,10 @@ else()
   set(ENV{SOURCE_DATE_EPOCH} ${TARVO_SOURCE_DATE_EPOCH})
 endif()
 string(TIMESTAMP TARVO_SOURCE_DATE "%Y-%m-%d" UTC)
+set(CPACK_TARVO_SOURCE_DATE_EPOCH ${TARVO_SOURCE_DATE_EPOCH})
+
+# No build path in the program, its debug information or its build id.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                    -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# Resource format 1 keeps no file times, which differ between checkouts.
+set(CMAKE_AUTORCC_OPTIONS --format-version 1)
