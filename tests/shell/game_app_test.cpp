@@ -168,6 +168,7 @@ void GameAppTest::f1ShowsHowToPlay_data() {
 void GameAppTest::f1ShowsHowToPlay() {
     QFETCH(QString, where);
     QFETCH(QString, close);
+    bool ended = false;
     QVERIFY(RunTable([&](CTableDlg* table) {
         const QStringList before = Shown(table);
         NextMessageBox unexpected;
@@ -191,7 +192,7 @@ void GameAppTest::f1ShowsHowToPlay() {
             QVERIFY(dialog->width() <= table->width() && dialog->height() <= table->height());
 
             // A second F1 opens no second window.
-            QTest::keyClick(dialog, Qt::Key_F1);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
             QCoreApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), dialog);
             int open = 0;
@@ -202,9 +203,9 @@ void GameAppTest::f1ShowsHowToPlay() {
             if (close == u"OK")
                 QTest::mouseClick(dialog->GetDlgItem(res::kIdOk), Qt::LeftButton);
             else if (close == u"Enter")
-                QTest::keyClick(dialog, Qt::Key_Return);
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
             else if (close == u"Escape")
-                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
             else
                 dialog->windowHandle()->close();
             QVERIFY(!dialog->isVisible());
@@ -214,13 +215,13 @@ void GameAppTest::f1ShowsHowToPlay() {
             const auto guard = EndIfLeftOpen(side);
             QVERIFY(QTest::qWaitForWindowActive(side));
             QTimer::singleShot(0, side, [&] { check(side); });
-            QTest::keyClick(side, Qt::Key_F1);
+            QTest::keyClick(side->windowHandle(), Qt::Key_F1);
             QVERIFY(side->isVisible());
-            QTest::keyClick(side, Qt::Key_Escape);
+            QTest::keyClick(side->windowHandle(), Qt::Key_Escape);
         };
         if (where == u"table") {
             QTimer::singleShot(0, table, [&] { check(table); });
-            QTest::keyClick(table, Qt::Key_F1);
+            QTest::keyClick(table->windowHandle(), Qt::Key_F1);
         } else if (where == u"About") {
             NextModal<CAboutDlg> about(inSideDialog);
             ChooseMenu(table, Qt::Key_H, Qt::Key_A);
@@ -234,7 +235,15 @@ void GameAppTest::f1ShowsHowToPlay() {
         QVERIFY(!unexpected.Box().seen);
         QCOMPARE(Shown(table), before);
         QVERIFY(table->isVisible());
+
+        // The table answers Escape again. Offscreen no window manager hands
+        // it back the activation.
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        QTest::keyClick(table->windowHandle(), Qt::Key_Escape);
+        ended = !table->isVisible();
     }));
+    QVERIFY(ended);
 }
 
 void GameAppTest::historyAndAboutAreModalOverTheTable() {
