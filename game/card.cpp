@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "card.h"
+#include "card_pictures.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,14 +14,6 @@ namespace {
 // are compared letter by letter and give the same answers.
 constexpr char kRankBlock[9][3] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 constexpr char kSuitBlock[4][9] = {"hearts", "diamonds", "clubs", "spades"};
-
-// Rows in the order of kSuitTexts, columns in the order of kRankTexts.
-constexpr int kPictureNumbers[4][9] = {
-    {175, 176, 177, 178, 182, 180, 174, 181, 179},
-    {166, 167, 168, 169, 173, 171, 165, 172, 170},
-    {156, 157, 158, 159, 163, 161, 155, 162, 160},
-    {184, 185, 186, 187, 191, 189, 183, 190, 188},
-};
 
 constexpr int kUnknownCardPicture = 195;
 
@@ -75,5 +68,5 @@ int CardPictureNumber(const char* rank, const char* suit) {
     if (s < 0) return kUnknownCardPicture;
     const int r = IndexOf(rank, kRankBlock);
     if (r < 0) return kUnknownCardPicture;
-    return kPictureNumbers[s][r];
+    return kCardPictures[s][r];
 }
