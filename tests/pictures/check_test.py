@@ -11,7 +11,6 @@ import tempfile
 import unittest
 
 PICTURES = os.path.abspath(sys.argv.pop(1))
-GENERATOR = os.path.join(PICTURES, "make_pictures.py")
 HEADER = os.path.join(PICTURES, "..", "..", "game", "card_pictures.h")
 sys.path.insert(0, PICTURES)
 
