@@ -4,27 +4,15 @@
 #include "card.h"
 #include "card_pictures.h"
 
-#include <cstdint>
 #include <cstring>
+
+using card_texts::kRankBlock;
+using card_texts::kSuitBlock;
+using card_texts::RowOf;
 
 namespace {
 
-// The shared texts sit in two blocks, so the address of a card's text
-// tells which rank or suit it is without reading it. Texts from elsewhere
-// are compared letter by letter and give the same answers.
-constexpr char kRankBlock[9][3] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-constexpr char kSuitBlock[4][9] = {"hearts", "diamonds", "clubs", "spades"};
-
 constexpr int kUnknownCardPicture = 195;
-
-// The row of block that text is, or -1 when text lies outside the block.
-template <std::size_t Rows, std::size_t Width>
-int RowOf(const char* text, const char (&block)[Rows][Width]) {
-    const std::uintptr_t offset =
-        reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(&block[0][0]);
-    if (offset >= Rows * Width || offset % Width != 0) return -1;
-    return static_cast<int>(offset / Width);
-}
 
 // The row of block whose text equals text, or -1.
 template <std::size_t Rows, std::size_t Width>
@@ -43,24 +31,12 @@ const char* const kRankTexts[9] = {kRankBlock[0], kRankBlock[1], kRankBlock[2],
                                    kRankBlock[6], kRankBlock[7], kRankBlock[8]};
 const char* const kSuitTexts[4] = {kSuitBlock[0], kSuitBlock[1], kSuitBlock[2], kSuitBlock[3]};
 
-int RankValue(const char* rank) {
+int card_texts::RankValueOfText(const char* rank) {
     return IndexOf(rank, kRankBlock) + 1;
 }
 
-bool RankHigher(const char* a, const char* b) {
-    return RankValue(a) > RankValue(b);
-}
-
-bool SameRank(const Card& a, const Card& b) {
-    if (a.rank == b.rank) return true;
-    // Two different shared texts are two different ranks.
-    if (RowOf(a.rank, kRankBlock) >= 0 && RowOf(b.rank, kRankBlock) >= 0) return false;
-    return std::strcmp(a.rank, b.rank) == 0;
-}
-
-bool Beats(const Card& card, const Card& attack, const Card& trump) {
-    if (card.suit == attack.suit && RankHigher(card.rank, attack.rank)) return true;
-    return card.suit == trump.suit && card.suit != attack.suit;
+bool card_texts::SameText(const char* a, const char* b) {
+    return std::strcmp(a, b) == 0;
 }
 
 int CardPictureNumber(const char* rank, const char* suit) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 #include "picture.h"
 
 // A playing card as a value. rank and suit point at the shared texts of
@@ -19,11 +21,55 @@ extern const char* const kRankTexts[9];
 // The order in which the deck is built.
 extern const char* const kSuitTexts[4];
 
-// 1 for "6" up to 9 for "A"; 0 for a text that is no rank.
-int RankValue(const char* rank);
-bool RankHigher(const char* a, const char* b);
-bool SameRank(const Card& a, const Card& b);
+namespace card_texts {
+
+// The shared texts sit in two blocks, so the address of a card's text
+// tells which rank or suit it is without reading it. Texts from elsewhere
+// are compared letter by letter and give the same answers.
+inline constexpr char kRankBlock[9][3] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+inline constexpr char kSuitBlock[4][9] = {"hearts", "diamonds", "clubs", "spades"};
+
+// The row of block that text is, or -1 when text lies outside the block.
+template <std::size_t Rows, std::size_t Width>
+int RowOf(const char* text, const char (&block)[Rows][Width]) {
+    const std::uintptr_t offset =
+        reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(&block[0][0]);
+    if (offset >= Rows * Width || offset % Width != 0) return -1;
+    return static_cast<int>(offset / Width);
+}
+
+// RankValue of a text outside the block, read letter by letter.
+int RankValueOfText(const char* rank);
+bool SameText(const char* a, const char* b);
+
+}  // namespace card_texts
+
+// 1 for "6" up to 9 for "A"; 0 for a text that is no rank. Cards are ranked
+// many times a move, so the shared texts are told by address here.
+inline int RankValue(const char* rank) {
+    const int row = card_texts::RowOf(rank, card_texts::kRankBlock);
+    return row >= 0 ? row + 1 : card_texts::RankValueOfText(rank);
+}
+
+inline bool RankHigher(const char* a, const char* b) {
+    return RankValue(a) > RankValue(b);
+}
+
+inline bool SameRank(const Card& a, const Card& b) {
+    if (a.rank == b.rank) return true;
+    // Two different shared texts are two different ranks.
+    if (card_texts::RowOf(a.rank, card_texts::kRankBlock) >= 0 &&
+        card_texts::RowOf(b.rank, card_texts::kRankBlock) >= 0) {
+        return false;
+    }
+    return card_texts::SameText(a.rank, b.rank);
+}
+
 // May card be laid on attack, when trump is the turned-up trump card?
-bool Beats(const Card& card, const Card& attack, const Card& trump);
+inline bool Beats(const Card& card, const Card& attack, const Card& trump) {
+    if (card.suit == attack.suit && RankHigher(card.rank, attack.rank)) return true;
+    return card.suit == trump.suit && card.suit != attack.suit;
+}
+
 // The picture resource showing the card; 195 for texts that name no card.
 int CardPictureNumber(const char* rank, const char* suit);

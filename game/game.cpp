@@ -92,7 +92,10 @@ void Game::DealTo(Side side, std::uint8_t n) {
             m_view.ShowDeckPicture(s.m_emptyPicture);
         }
     }
-    for (int i = c; i < kHandSlots; ++i) hand.cards[i].picture = s.m_emptyPicture;
+    // A local copy: a store into the hand could otherwise be the empty
+    // picture itself, and the compiler would read it anew for every slot.
+    const Picture empty = s.m_emptyPicture;
+    for (int i = c; i < kHandSlots; ++i) hand.cards[i].picture = empty;
     for (int j = 0; j < k; ++j) hand.cards[c + j] = s.m_deck[s.m_deckCount + j];
 }
 

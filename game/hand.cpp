@@ -3,15 +3,15 @@
 
 #include "hand.h"
 
-HandRef HandOf(GameState& state, Side side) {
-    if (side == Side::Computer) return {state.m_computerHand, state.m_computerCount};
-    return {state.m_playerHand, state.m_playerCount};
-}
-
 void RemoveFromHand(GameState& state, Side side, std::uint8_t index) {
     const HandRef hand = HandOf(state, side);
-    for (int i = index; i + 1 < kHandSlots; ++i) hand.cards[i] = hand.cards[i + 1];
-    hand.cards[kHandSlots - 1].picture = state.m_emptyPicture;
+    // Every slot above the count is empty already, so moving just the
+    // cards and marking the last of their slots empty leaves the same cards
+    // and empty marks as moving all 36 slots; only leftovers in empty slots,
+    // which nothing reads, differ.
+    const std::uint8_t count = hand.count;
+    for (int i = index; i + 1 < count; ++i) hand.cards[i] = hand.cards[i + 1];
+    hand.cards[count - 1].picture = state.m_emptyPicture;
     --hand.count;
 }
 

@@ -16,10 +16,14 @@ struct HandRef {
     std::uint8_t& count;
 };
 
-HandRef HandOf(GameState& state, Side side);
+inline HandRef HandOf(GameState& state, Side side) {
+    if (side == Side::Computer) return {state.m_computerHand, state.m_computerCount};
+    return {state.m_playerHand, state.m_playerCount};
+}
 
-// Takes the card in slot index out of side's hand: every slot above it
-// moves down one place, up to slot 35, which becomes empty.
+// Takes the card in slot index (below the count) out of side's hand: every
+// card above it moves down one place, and the slot the last one left
+// becomes empty.
 void RemoveFromHand(GameState& state, Side side, std::uint8_t index);
 
 // Appends every card on the table to taker's hand, in the order a0, a1,

@@ -1,11 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <span>
+#include <string_view>
 
 #include "controls.h"
 #include "game.h"
 #include "hand.h"
+
+namespace {
+
+// "Wrong move %s of %s" as the C library would print it into buffer,
+// truncated alike, without reading a format at every refused card.
+std::string_view WrongMoveText(const Card& card, std::span<char, 100> buffer) {
+    std::size_t length = 0;
+    for (const char* part : {"Wrong move ", card.rank, " of ", card.suit}) {
+        const std::size_t n = std::min(std::strlen(part), buffer.size() - 1 - length);
+        std::memcpy(buffer.data() + length, part, n);
+        length += n;
+    }
+    buffer[length] = '\0';
+    return {buffer.data(), length};
+}
+
+}  // namespace
 
 void Game::OnHandPlace(int k) {
     if (k < 0 || k >= 6) return;
@@ -44,8 +65,7 @@ void Game::PlayAttackCard(std::uint8_t index) {
     const Card& card = s.m_playerHand[index];
     if (s.m_defenceCount > 0 && !RankOnTable(s, card)) {
         char message[100];
-        std::snprintf(message, sizeof message, "Wrong move %s of %s", card.rank, card.suit);
-        m_view.ShowMessage(message);
+        m_view.ShowMessage(WrongMoveText(card, message));
         return;
     }
 
