@@ -19,7 +19,7 @@ template <std::size_t Rows, std::size_t Width>
 int IndexOf(const char* text, const char (&block)[Rows][Width]) {
     if (const int row = RowOf(text, block); row >= 0) return row;
     for (std::size_t i = 0; i < Rows; ++i) {
-        if (std::strcmp(text, block[i]) == 0) return static_cast<int>(i);
+        if (text[0] == block[i][0] && std::strcmp(text, block[i]) == 0) return static_cast<int>(i);
     }
     return -1;
 }

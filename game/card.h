@@ -25,9 +25,10 @@ namespace card_texts {
 
 // The shared texts sit in two blocks, so the address of a card's text
 // tells which rank or suit it is without reading it. Texts from elsewhere
-// are compared letter by letter and give the same answers.
-inline constexpr char kRankBlock[9][3] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-inline constexpr char kSuitBlock[4][9] = {"hearts", "diamonds", "clubs", "spades"};
+// are compared letter by letter and give the same answers. Rows of a
+// power of two in width make the address test a mask and a shift.
+inline constexpr char kRankBlock[9][4] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+inline constexpr char kSuitBlock[4][16] = {"hearts", "diamonds", "clubs", "spades"};
 
 // The row of block that text is, or -1 when text lies outside the block.
 template <std::size_t Rows, std::size_t Width>
@@ -41,6 +42,15 @@ int RowOf(const char* text, const char (&block)[Rows][Width]) {
 // RankValue of a text outside the block, read letter by letter.
 int RankValueOfText(const char* rank);
 bool SameText(const char* a, const char* b);
+
+// Are a and b the same text, when block holds them or one of them?
+template <std::size_t Rows, std::size_t Width>
+bool SameTextOf(const char* a, const char* b, const char (&block)[Rows][Width]) {
+    if (a == b) return true;
+    // Two different shared texts are two different texts.
+    if (RowOf(a, block) >= 0 && RowOf(b, block) >= 0) return false;
+    return SameText(a, b);
+}
 
 }  // namespace card_texts
 
@@ -56,13 +66,12 @@ inline bool RankHigher(const char* a, const char* b) {
 }
 
 inline bool SameRank(const Card& a, const Card& b) {
-    if (a.rank == b.rank) return true;
-    // Two different shared texts are two different ranks.
-    if (card_texts::RowOf(a.rank, card_texts::kRankBlock) >= 0 &&
-        card_texts::RowOf(b.rank, card_texts::kRankBlock) >= 0) {
-        return false;
-    }
-    return card_texts::SameText(a.rank, b.rank);
+    return card_texts::SameTextOf(a.rank, b.rank, card_texts::kRankBlock);
+}
+
+// Are the suit texts a and b equal, letter for letter?
+inline bool SameSuitText(const char* a, const char* b) {
+    return card_texts::SameTextOf(a, b, card_texts::kSuitBlock);
 }
 
 // May card be laid on attack, when trump is the turned-up trump card?

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cstring>
-
 #include "controls.h"
 #include "game.h"
 #include "hand.h"
@@ -16,11 +14,11 @@ void Game::ComputerDefend() {
     std::uint8_t choice = LowestRankChoice(s, [&](const Card& card) {
         return card.suit == attack.suit && RankHigher(card.rank, attack.rank);
     });
-    if (choice == kNoCard && std::strcmp(attack.suit, s.m_trump.suit) != 0) {
+    if (choice == kNoCard && !SameSuitText(attack.suit, s.m_trump.suit)) {
         // While the deck is big the computer spends only its 6s and 7s of
         // trumps on other suits, and rather takes than a higher trump.
         choice = LowestRankChoice(s, [&](const Card& card) {
-            return std::strcmp(card.suit, s.m_trump.suit) == 0 &&
+            return SameSuitText(card.suit, s.m_trump.suit) &&
                    (s.m_deckCount < 10 || RankHigher("8", card.rank));
         });
     }
