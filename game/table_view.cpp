@@ -3,6 +3,7 @@
 
 #include "table_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,16 +57,21 @@ void TableView::ShowDeckPicture(Picture picture) {
     ShowPicture(controls::kDeckPlace, picture);
 }
 
+// The state is read into locals before the places are shown: showing
+// changes no state, but the compiler cannot know that across a virtual call.
+
 void TableView::ClearTableImages() {
-    for (int control : controls::kAttackPlaces) ShowPicture(control, m_state.m_emptyPicture);
-    for (int control : controls::kDefencePlaces) ShowPicture(control, m_state.m_emptyPicture);
+    const Picture empty = m_state.m_emptyPicture;
+    for (int control : controls::kAttackPlaces) ShowPicture(control, empty);
+    for (int control : controls::kDefencePlaces) ShowPicture(control, empty);
 }
 
 void TableView::ShowComputerHand() {
-    for (int control : controls::kComputerPlaces) ShowPicture(control, m_state.m_emptyPicture);
-    for (int k = 0; k < 6; ++k) {
-        if (m_state.m_computerCount > k) ShowPicture(controls::kComputerPlaces[k], m_state.m_backPicture);
-    }
+    const Picture empty = m_state.m_emptyPicture;
+    const Picture back = m_state.m_backPicture;
+    const int backs = std::min<int>(m_state.m_computerCount, 6);
+    for (int control : controls::kComputerPlaces) ShowPicture(control, empty);
+    for (int k = 0; k < backs; ++k) ShowPicture(controls::kComputerPlaces[k], back);
     UpdateCounters();
 }
 
@@ -99,9 +105,8 @@ void TableView::ShowPlayerHand() {
         }
     }
 
-    for (int k = 0; k < 6; ++k) {
-        ShowPicture(controls::kPlayerPlaces[k], s.m_playerHand[s.m_handPage * 6 + k].picture);
-    }
+    const Card* const page = &s.m_playerHand[s.m_handPage * 6];
+    for (int k = 0; k < 6; ++k) ShowPicture(controls::kPlayerPlaces[k], page[k].picture);
     UpdateCounters();
 }
 
