@@ -29,11 +29,17 @@ private:
     int m_value;
 };
 
-// A small fast generator (SplitMix64) for reproducible random runs.
+// A small fast generator (SplitMix64) for reproducible random runs; inline,
+// as the random player draws a few numbers at every event.
 class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t Next();
+    std::uint64_t Next() {
+        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return z ^ (z >> 31);
+    }
 
 private:
     std::uint64_t m_state;
