@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 #include "controls.h"
+#include "hand.h"
 
 namespace {
 
@@ -38,6 +38,35 @@ struct CounterTexts {
 };
 
 constexpr CounterTexts kCounterTexts;
+
+// The order that passes over the whole hand give, each swapping neighbours
+// of higher and lower rank unless one of them is empty. No such swap moves
+// an empty slot or lets a card cross one, and equal ranks never swap, so
+// the passes sort each run of cards between empty slots by rank and keep
+// equal ranks in the order they came in. That is the one order a stable
+// sort of each run gives; insertion gives it in one pass over a hand that
+// is sorted but for the cards just added.
+void SortByRank(Hand& hand, std::uint8_t n, Picture empty) {
+    std::array<std::uint8_t, kHandSlots> value;
+    int run = 0;  // the first slot of the run that slot i ends
+    for (int i = 0; i < n; ++i) {
+        if (hand[i].picture == empty) {
+            run = i + 1;
+            continue;
+        }
+        const auto v = static_cast<std::uint8_t>(RankValue(hand[i].rank));
+        value[i] = v;
+        if (i == run || value[i - 1] <= v) continue;
+        const Card card = hand[i];
+        int j = i;
+        for (; j > run && value[j - 1] > v; --j) {
+            hand[j] = hand[j - 1];
+            value[j] = value[j - 1];
+        }
+        hand[j] = card;
+        value[j] = v;
+    }
+}
 
 }  // namespace
 
@@ -81,29 +110,7 @@ void TableView::ShowPlayerHand() {
     if (n <= 6) EnableButton(controls::kScrollButton, false);
     if (s.m_attackCount == 0) EnableButton(controls::kOkButton, false);
 
-    // Passes over the whole hand that swap neighbours of higher and lower
-    // rank: equal ranks never swap, so they keep the order in which they
-    // came into the hand. Each card's rank value and empty mark are worked
-    // out once and travel with it. A pass without a swap leaves the hand as
-    // it is, and so would every pass after it: stopping there gives the
-    // order the full n - 1 passes give, at a fraction of the work.
-    std::array<std::uint8_t, kHandSlots> value;
-    std::array<bool, kHandSlots> empty;
-    for (int i = 0; i < n; ++i) {
-        value[i] = static_cast<std::uint8_t>(RankValue(s.m_playerHand[i].rank));
-        empty[i] = s.m_playerHand[i].picture == s.m_emptyPicture;
-    }
-    bool swapped = true;
-    for (std::uint8_t pass = 1; pass < n && swapped; ++pass) {
-        swapped = false;
-        for (std::uint8_t j = 0; j + 1 < n; ++j) {
-            if (value[j] > value[j + 1] && !empty[j] && !empty[j + 1]) {
-                std::swap(s.m_playerHand[j], s.m_playerHand[j + 1]);
-                std::swap(value[j], value[j + 1]);
-                swapped = true;
-            }
-        }
-    }
+    SortByRank(s.m_playerHand, n, s.m_emptyPicture);
 
     const Card* const page = &s.m_playerHand[s.m_handPage * 6];
     for (int k = 0; k < 6; ++k) ShowPicture(controls::kPlayerPlaces[k], page[k].picture);
