@@ -171,7 +171,3 @@ void Game::LayCard(Side from, std::uint8_t slot, Row row) {
     }
     RemoveFromHand(s, from, slot);
 }
-
-bool Game::IsTrump(const Card& card) const {
-    return card.suit == m_state.m_trump.suit;
-}

@@ -57,7 +57,7 @@ private:
     std::uint8_t ChooseLead();
     std::uint8_t ChooseAddedCard();
     void EndAttack(const char* hint);
-    bool IsTrump(const Card& card) const;
+    bool IsTrump(const Card& card) const { return card.suit == m_state.m_trump.suit; }
 
     GameState& m_state;
     TableView& m_view;

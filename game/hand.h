@@ -39,10 +39,15 @@ bool RankOnTable(const GameState& state, const Card& card);
 template <typename IsCandidate>
 std::uint8_t LowestRankChoice(const GameState& state, IsCandidate isCandidate) {
     std::uint8_t choice = kNoCard;
+    int chosenValue = 0;  // RankValue of the choice's rank
     for (std::uint8_t i = 0; i < state.m_computerCount; ++i) {
         const Card& card = state.m_computerHand[i];
         if (!isCandidate(card)) continue;
-        if (choice == kNoCard || RankHigher(state.m_computerHand[choice].rank, card.rank)) choice = i;
+        const int value = RankValue(card.rank);
+        if (choice == kNoCard || chosenValue > value) {
+            choice = i;
+            chosenValue = value;
+        }
     }
     return choice;
 }

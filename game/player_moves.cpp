@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -13,13 +13,13 @@
 
 namespace {
 
-// "Wrong move %s of %s" as the C library would print it into buffer,
-// truncated alike, without reading a format at every refused card.
-std::string_view WrongMoveText(const Card& card, std::span<char, 100> buffer) {
+// The texts one after another in buffer, terminated and cut short as
+// snprintf would cut them, without reading a format at every call.
+std::string_view PutTexts(std::span<char> buffer, std::initializer_list<const char*> texts) {
     std::size_t length = 0;
-    for (const char* part : {"Wrong move ", card.rank, " of ", card.suit}) {
-        const std::size_t n = std::min(std::strlen(part), buffer.size() - 1 - length);
-        std::memcpy(buffer.data() + length, part, n);
+    for (const char* text : texts) {
+        const std::size_t n = std::min(std::strlen(text), buffer.size() - 1 - length);
+        std::memcpy(buffer.data() + length, text, n);
         length += n;
     }
     buffer[length] = '\0';
@@ -64,8 +64,9 @@ void Game::PlayAttackCard(std::uint8_t index) {
     if (s.m_attackCount >= kRowSlots) return;
     const Card& card = s.m_playerHand[index];
     if (s.m_defenceCount > 0 && !RankOnTable(s, card)) {
+        // "Wrong move %s of %s"
         char message[100];
-        m_view.ShowMessage(WrongMoveText(card, message));
+        m_view.ShowMessage(PutTexts(message, {"Wrong move ", card.rank, " of ", card.suit}));
         return;
     }
 
@@ -90,7 +91,7 @@ void Game::OnTake() {
     if (s.m_attackCount > 0) {
         const Card& unbeaten = s.m_attack[s.m_attackCount - 1];
         if (RankHigher("J", unbeaten.rank) && !IsTrump(unbeaten)) {
-            std::snprintf(s.m_rememberedSuit.data(), s.m_rememberedSuit.size(), "%s", unbeaten.suit);
+            PutTexts(s.m_rememberedSuit, {unbeaten.suit});
             s.m_suitRemembered = 1;
         }
     }
