@@ -44,22 +44,23 @@ const QColor kNormal(0, 0, 238);
 const QColor kVisited(85, 26, 139);
 const QColor kHover(255, 92, 0);
 
-// Stands in for the real opener: records each target and answers code.
+// Stands in for the real opener: records each target and answers outcome.
 class FakeOpener {
 public:
-    explicit FakeOpener(int code)
-        : m_previous(CLinkLabel::SetOpener([this](const QString& target) {
-              targets.append(target);
-              return this->code;
-          })),
-          code(code) {}
+    explicit FakeOpener(LinkOutcome outcome)
+        : m_previous(CLinkLabel::SetOpener(
+              [this](const QString& target, QObject*, const std::function<void(LinkOutcome)>& done) {
+                  targets.append(target);
+                  done(this->outcome);
+              })),
+          outcome(outcome) {}
     ~FakeOpener() { CLinkLabel::SetOpener(m_previous); }
 
 private:
     CLinkLabel::Opener m_previous;
 
 public:
-    int code;
+    LinkOutcome outcome;
     QStringList targets;
 };
 
@@ -217,7 +218,7 @@ void AboutDialogTest::toolTipFollowsThePointer() {
 }
 
 void AboutDialogTest::coloursFollowHoverLeaveAndOpen() {
-    FakeOpener opener(42);
+    FakeOpener opener(LinkOutcome::Opened);
     CLinkLabel* web = Link(kWeb);
     const QPoint inside = web->rect().center();
 
@@ -250,7 +251,7 @@ void AboutDialogTest::coloursFollowHoverLeaveAndOpen() {
 }
 
 void AboutDialogTest::onlyTheTextReacts() {
-    FakeOpener opener(42);
+    FakeOpener opener(LinkOutcome::Opened);
     CLinkLabel* web = Link(kWeb);
     // Inside the label's place in the dialog, right of its text.
     const QPoint pastText(web->geometry().right() + 10, web->geometry().center().y());
@@ -287,13 +288,13 @@ void AboutDialogTest::failedOpenWarns() {
 
     CLinkLabel* label = Link(link);
     const QPoint inside = label->rect().center();
-    FakeOpener opener(42);
+    FakeOpener opener(LinkOutcome::Opened);
     QTest::mouseMove(label, inside);
     QTest::mouseClick(label, Qt::LeftButton, {}, inside);
     QCOMPARE(ShownColour(label), kVisited);
 
     // A failure after a success: the label counts as not visited again.
-    opener.code = code;
+    opener.outcome = LinkOutcome(code);
     NextMessageBox watch;
     QTest::mouseMove(label, inside + QPoint(1, 0));
     QTest::mouseClick(label, Qt::LeftButton, {}, inside);
@@ -310,7 +311,7 @@ void AboutDialogTest::failedOpenWarns() {
 }
 
 void AboutDialogTest::everyOpeningStartsUnvisited() {
-    FakeOpener opener(42);
+    FakeOpener opener(LinkOutcome::Opened);
     QTest::mouseMove(Link(kWeb), Link(kWeb)->rect().center());
     QTest::mouseClick(Link(kWeb), Qt::LeftButton, {}, Link(kWeb)->rect().center());
     QCOMPARE(ShownColour(Link(kWeb)), kVisited);

@@ -82,6 +82,10 @@ void DesktopEntryTest::rejectsBrokenExecLines_data() {
     QTest::newRow("unquoted backtick") << "run `id` %u";
     QTest::newRow("unquoted pipe") << "run %u | sh";
     QTest::newRow("unquoted tab") << "run\t%u";
+    QTest::newRow("NUL inside quotes") << QString::fromUtf8("run \"a\0b\" %u", 12);
+    QTest::newRow("tab inside quotes") << "run \"a\tb\" %u";
+    QTest::newRow("escape character (code 27) inside quotes") << "run \"a\x1b[2Jb\" %u";
+    QTest::newRow("C1 control character") << QStringLiteral("run a\u0085b %u");
 }
 
 void DesktopEntryTest::rejectsBrokenExecLines() {

@@ -1,12 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "link_errors.h"
+#include "about_dlg.h"
+#include "link_label.h"
+#include "modal_watch.h"
+#include "small_file.h"
+#include "spawn_detached.h"
+
 #include "offscreen_main.h"
 #include "open_target.h"
 
@@ -24,12 +36,23 @@ private slots:
     void fallbackPassesTargetAsOneArgument();
     void mapsFailures_data();
     void mapsFailures();
+    void relativePathEntriesAreSkipped();
+    void spawnTellsWhyAStartFailed_data();
+    void spawnTellsWhyAStartFailed();
+    void argumentsOverTheSystemLimitAreAnInvalidAssociation();
+    void slowHandlerNeverHoldsTheWindow();
+    void handlerStillRunningCountsAsOpened();
 
 private:
     QString Path(const QString& relative) const { return m_root.filePath(relative); }
     void Write(const QString& relative, const QByteArray& contents, bool executable = false);
     // exitCode < 0: no xdg-open at all.
     void InstallXdgOpen(int exitCode);
+    // An xdg-open that writes its process id to pid, waits seconds and
+    // fails.
+    void InstallSlowXdgOpen(int seconds);
+    // The process id a slow xdg-open wrote, once it has.
+    QString SlowXdgOpenPid();
     // The arguments a recording script was called with; nullopt if it never ran.
     std::optional<QStringList> Recorded(const QString& relative, int waitMs);
 
@@ -39,10 +62,34 @@ private:
 
 namespace {
 
+// The outcome of opening target, once it has come; nullopt if it does not
+// come within waitMs.
+std::optional<LinkOutcome> Open(const QString& target, int waitMs = 10000) {
+    std::optional<LinkOutcome> outcome;
+    QObject context;
+    OpenTarget(target, &context, [&outcome](LinkOutcome result) { outcome = result; });
+    (void)QTest::qWaitFor([&outcome] { return outcome.has_value(); }, waitMs);
+    return outcome;
+}
+
 const QString kTarget = QStringLiteral("https://example.org/a b?q=\"x\" 'y';rm -rf ~ $HOME `id` | cat");
 
 const QList<QByteArray> kEnvNames{
     "PATH", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int* paints) : m_paints(paints) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++*m_paints;
+        return false;
+    }
+
+private:
+    int* m_paints;
+};
 
 // Writes its arguments, each ended by a NUL byte, to the file out.
 QByteArray RecordingScript(const QString& out, int exitCode) {
@@ -80,6 +127,25 @@ void OpenTargetTest::init() {
     Write("plain", "#!/bin/sh\n");
     Write("data/applications/plain.desktop",
           "[Desktop Entry]\nType=Application\nExec=" + Path("plain").toUtf8() + " %u\n");
+    Write("no-interpreter", "#!/no/such/interpreter\n", true);
+    Write("data/applications/no-interpreter.desktop",
+          "[Desktop Entry]\nType=Application\nExec=" + Path("no-interpreter").toUtf8() + " %u\n");
+
+    const QByteArray web = "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + Path("my browser/run").toUtf8() +
+                           "\" --new-window %u\n";
+    Write("data/applications/nul.desktop", "[Desktop Entry]\nType=Application\nExec=\"" +
+                                               Path("my browser/run").toUtf8() + "\" \"a" + QByteArray(1, '\0') +
+                                               "b\" %u\n");
+    Write("data/applications/escape.desktop", "[Desktop Entry]\nType=Application\nExec=\"" +
+                                                  Path("my browser/run").toUtf8() + "\" a\x1b[2Jb %u\n");
+    // Padded by a comment to exactly the limit, and one byte over it.
+    const QByteArray pad = "#" + QByteArray(kSmallFileLimit - web.size() - 2, 'x') + "\n";
+    Write("data/applications/at-limit.desktop", web + pad);
+    Write("data/applications/over-limit.desktop", web + "#" + pad);
+    Write("data/applications/sparse.desktop", web);
+    QFile sparse(Path("data/applications/sparse.desktop"));
+    QVERIFY(sparse.resize(qint64(8) << 30));
+    QCOMPARE(::mkfifo(QFile::encodeName(Path("data/applications/fifo.desktop")).constData(), 0600), 0);
 }
 
 void OpenTargetTest::cleanup() {
@@ -119,7 +185,7 @@ void OpenTargetTest::desktopHandlerComesFirst() {
     InstallXdgOpen(0);
     Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
-    QCOMPARE(OpenTarget(kTarget), link_codes::kOpened);
+    QCOMPARE(Open(kTarget), LinkOutcome::Opened);
     QCOMPARE(Recorded("xdg-open.args", 0), QStringList{kTarget});
     QCOMPARE(Recorded("browser.args", 300), std::nullopt);
 }
@@ -128,7 +194,7 @@ void OpenTargetTest::fallbackPassesTargetAsOneArgument() {
     InstallXdgOpen(4);
     Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
-    QCOMPARE(OpenTarget(kTarget), link_codes::kOpened);
+    QCOMPARE(Open(kTarget), LinkOutcome::Opened);
     QCOMPARE(Recorded("xdg-open.args", 0), QStringList{kTarget});
     QCOMPARE(Recorded("browser.args", 5000), (QStringList{"--new-window", kTarget}));
 }
@@ -137,18 +203,18 @@ void OpenTargetTest::mapsFailures_data() {
     QTest::addColumn<int>("xdgOpenExit");
     // Pairs of a file under the root and its contents.
     QTest::addColumn<QStringList>("lists");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<LinkOutcome>("expected");
     QTest::addColumn<bool>("browserRuns");
 
     const QString http = QStringLiteral("[Default Applications]\nx-scheme-handler/http=");
     const QString html = QStringLiteral("[Default Applications]\ntext/html=");
-    const int opened = link_codes::kOpened;
+    const LinkOutcome opened = LinkOutcome::Opened;
 
-    QTest::newRow("no handler, no browser") << -1 << QStringList{} << 31 << false;
-    QTest::newRow("handler: file missing") << 2 << QStringList{} << 2 << false;
-    QTest::newRow("handler: no permission") << 5 << QStringList{} << 5 << false;
-    QTest::newRow("handler: no method") << 3 << QStringList{} << 31 << false;
-    QTest::newRow("handler: action failed") << 4 << QStringList{} << 31 << false;
+    QTest::newRow("no handler, no browser") << -1 << QStringList{} << LinkOutcome(31) << false;
+    QTest::newRow("handler: file missing") << 2 << QStringList{} << LinkOutcome(2) << false;
+    QTest::newRow("handler: no permission") << 5 << QStringList{} << LinkOutcome(5) << false;
+    QTest::newRow("handler: no method") << 3 << QStringList{} << LinkOutcome(31) << false;
+    QTest::newRow("handler: action failed") << 4 << QStringList{} << LinkOutcome(31) << false;
     QTest::newRow("browser via text/html")
         << 4 << QStringList{"config/mimeapps.list", html + "web.desktop"} << opened << true;
     QTest::newRow("first installed default wins")
@@ -168,36 +234,187 @@ void OpenTargetTest::mapsFailures_data() {
         << 4 << QStringList{"data/applications/mimeapps.list", http + "web.desktop"} << opened << true;
     QTest::newRow("defaults group only")
         << 4 << QStringList{"config/mimeapps.list", "[Added Associations]\nx-scheme-handler/http=web.desktop"}
-        << 31 << false;
+        << LinkOutcome(31) << false;
     QTest::newRow("id leading out of the folder")
-        << 4 << QStringList{"config/mimeapps.list", http + "../applications/web.desktop"} << 31 << false;
+        << 4 << QStringList{"config/mimeapps.list", http + "../applications/web.desktop"} << LinkOutcome(31) << false;
     QTest::newRow("Exec that does not parse")
-        << 4 << QStringList{"config/mimeapps.list", http + "broken.desktop"} << 27 << false;
+        << 4 << QStringList{"config/mimeapps.list", http + "broken.desktop"} << LinkOutcome(27) << false;
     QTest::newRow("entry that does not parse")
-        << 4 << QStringList{"config/mimeapps.list", http + "unreadable-layout.desktop"} << 27 << false;
+        << 4 << QStringList{"config/mimeapps.list", http + "unreadable-layout.desktop"} << LinkOutcome(27) << false;
     QTest::newRow("entry not an application")
-        << 4 << QStringList{"config/mimeapps.list", http + "link.desktop"} << 27 << false;
+        << 4 << QStringList{"config/mimeapps.list", http + "link.desktop"} << LinkOutcome(27) << false;
     QTest::newRow("browser program missing")
-        << 4 << QStringList{"config/mimeapps.list", http + "missing.desktop"} << 2 << false;
+        << 4 << QStringList{"config/mimeapps.list", http + "missing.desktop"} << LinkOutcome(2) << false;
     QTest::newRow("browser not executable")
-        << 4 << QStringList{"config/mimeapps.list", http + "plain.desktop"} << 5 << false;
+        << 4 << QStringList{"config/mimeapps.list", http + "plain.desktop"} << LinkOutcome(5) << false;
+    QTest::newRow("browser's interpreter missing")
+        << 4 << QStringList{"config/mimeapps.list", http + "no-interpreter.desktop"} << LinkOutcome(11) << false;
+    QTest::newRow("Exec with a NUL byte")
+        << 4 << QStringList{"config/mimeapps.list", http + "nul.desktop"} << LinkOutcome(27) << false;
+    QTest::newRow("Exec with an escape character")
+        << 4 << QStringList{"config/mimeapps.list", http + "escape.desktop"} << LinkOutcome(27) << false;
+    QTest::newRow("entry exactly at the size limit")
+        << 4 << QStringList{"config/mimeapps.list", http + "at-limit.desktop"} << opened << true;
+    QTest::newRow("entry one byte over the size limit")
+        << 4 << QStringList{"config/mimeapps.list", http + "over-limit.desktop"} << LinkOutcome(27) << false;
+    QTest::newRow("entry a sparse 8 GiB file")
+        << 4 << QStringList{"config/mimeapps.list", http + "sparse.desktop"} << LinkOutcome(27) << false;
+    QTest::newRow("entry a FIFO: not an installed entry")
+        << 4 << QStringList{"config/mimeapps.list", http + "fifo.desktop"} << LinkOutcome(31) << false;
+    QTest::newRow("mimeapps.list a FIFO without a writer, the next list counts")
+        << 4 << QStringList{"config/mimeapps.list", "<fifo>", "configdirs/mimeapps.list", http + "web.desktop"}
+        << opened << true;
+    QTest::newRow("mimeapps.list over the size limit, the next list counts")
+        << 4
+        << QStringList{"config/mimeapps.list", http + "broken.desktop\n#" + QString(kSmallFileLimit, u'x'),
+                       "configdirs/mimeapps.list", http + "web.desktop"}
+        << opened << true;
 }
 
 void OpenTargetTest::mapsFailures() {
     QFETCH(int, xdgOpenExit);
     QFETCH(QStringList, lists);
-    QFETCH(int, expected);
+    QFETCH(LinkOutcome, expected);
     QFETCH(bool, browserRuns);
 
     InstallXdgOpen(xdgOpenExit);
-    for (qsizetype i = 0; i + 1 < lists.size(); i += 2)
-        Write(lists[i], lists[i + 1].toUtf8() + "\n");
+    for (qsizetype i = 0; i + 1 < lists.size(); i += 2) {
+        if (lists[i + 1] == u"<fifo>")
+            QCOMPARE(::mkfifo(QFile::encodeName(Path(lists[i])).constData(), 0600), 0);
+        else
+            Write(lists[i], lists[i + 1].toUtf8() + "\n");
+    }
 
-    QCOMPARE(OpenTarget(kTarget), expected);
+    // No file may hold the opening up, whatever it is.
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(Open(kTarget), expected);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     const auto browserArgs = Recorded("browser.args", browserRuns ? 5000 : 300);
     QCOMPARE(browserArgs.has_value(), browserRuns);
     if (browserRuns)
         QCOMPARE(*browserArgs, (QStringList{"--new-window", kTarget}));
+}
+
+void OpenTargetTest::InstallSlowXdgOpen(int seconds) {
+    Write("bin/xdg-open",
+          "#!/bin/sh\necho $$ >> '" + Path("pid").toUtf8() + "'\n/bin/sleep " + QByteArray::number(seconds) +
+              "\nexit 4\n",
+          true);
+}
+
+QString OpenTargetTest::SlowXdgOpenPid() {
+    QFile file(Path("pid"));
+    if (!QTest::qWaitFor([&] { return file.size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).trimmed();
+}
+
+// Programs are looked for only in absolute PATH entries, never in the
+// folder the game was started from.
+void OpenTargetTest::relativePathEntriesAreSkipped() {
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(m_root.path()));
+    QVERIFY(QDir(m_root.path()).mkpath("rel"));
+    Write("rel/xdg-open", RecordingScript(Path("xdg-open.args"), 0), true);
+    Write("rel/bare-browser", RecordingScript(Path("browser.args"), 0), true);
+    Write("data/applications/bare.desktop", "[Desktop Entry]\nType=Application\nExec=bare-browser %u\n");
+    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=bare.desktop\n");
+    qputenv("PATH", "rel:.:./rel:" + Path("bin").toUtf8());
+
+    QCOMPARE(Open(kTarget), LinkOutcome(2));
+    QCOMPARE(Recorded("xdg-open.args", 300), std::nullopt);
+    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
+}
+
+void OpenTargetTest::spawnTellsWhyAStartFailed_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("runs") << "/bin/true" << QStringList{"a"} << 0;
+    QTest::newRow("interpreter missing") << "no-interpreter" << QStringList{} << ENOENT;
+    QTest::newRow("not executable") << "plain" << QStringList{} << EACCES;
+    QTest::newRow("argument too long") << "/bin/true" << QStringList{QString(256 * 1024, u'a')} << E2BIG;
+    QStringList many;
+    for (int i = 0; i < 400000; ++i)
+        many.append(QStringLiteral("a"));
+    QTest::newRow("too many arguments") << "/bin/true" << many << E2BIG;
+}
+
+void OpenTargetTest::spawnTellsWhyAStartFailed() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(int, error);
+    const QString path = program.startsWith(u'/') ? program : Path(program);
+    QCOMPARE(SpawnDetached(path, args), error);
+}
+
+// The command the browser's entry makes does not fit the system's limit
+// for arguments, here pushed over it by the environment that goes along.
+void OpenTargetTest::argumentsOverTheSystemLimitAreAnInvalidAssociation() {
+    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
+    const QByteArray saved = qgetenv("TARVO_HUGE");
+    qputenv("TARVO_HUGE", QByteArray(256 * 1024, 'a'));
+    const auto restore = qScopeGuard([&saved] { qputenv("TARVO_HUGE", saved); });
+
+    QCOMPARE(Open(kTarget), LinkOutcome(27));
+    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
+}
+
+// The About box stays live while a slow handler runs: it repaints and
+// closes by Escape at once, a second click starts nothing, and once the
+// handler ends it is reaped and nothing shows for it.
+void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
+    InstallSlowXdgOpen(3);
+    NextMessageBox unexpected;
+    auto dialog = std::make_unique<CAboutDlg>();
+    dialog->Create();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* web = dialog->GetDlgItem<CLinkLabel>(1037);
+    int paints = 0;
+    PaintCounter counter(dialog.get(), &paints);
+
+    QElapsedTimer clock;
+    clock.start();
+    const QPoint inside = web->rect().center();
+    QTest::mouseMove(web, inside);
+    QTest::mouseClick(web, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(web, inside + QPoint(1, 0));
+    QTest::mouseClick(web, Qt::LeftButton, {}, inside);
+    const int paintsBefore = paints;
+    dialog->update();
+    QTRY_VERIFY_WITH_TIMEOUT(paints > paintsBefore, 100);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    dialog.reset();
+
+    const QString pid = SlowXdgOpenPid();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY2(!pid.contains(u'\n'), "the second click started another handler");
+    // A zombie keeps its /proc entry until it is reaped.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists("/proc/" + pid), 6000);
+    QTest::qWait(300);
+    QVERIFY(!unexpected.Box().seen);
+}
+
+// As before, a handler that has not ended after five seconds has handed
+// the target on; its later failure changes nothing and starts no browser.
+void OpenTargetTest::handlerStillRunningCountsAsOpened() {
+    InstallSlowXdgOpen(7);
+    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(Open(kTarget), LinkOutcome::Opened);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 4700, qPrintable(QString::number(clock.elapsed())));
+    const QString pid = SlowXdgOpenPid();
+    QVERIFY(QFileInfo::exists("/proc/" + pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists("/proc/" + pid), 6000);
+    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
 }
 
 TARVO_OFFSCREEN_TEST_MAIN(OpenTargetTest)

@@ -188,10 +188,11 @@ private:
 class RefusingOpener {
 public:
     RefusingOpener()
-        : m_previous(CLinkLabel::SetOpener([this](const QString&) {
-              ++attempts;
-              return 0;
-          })) {}
+        : m_previous(CLinkLabel::SetOpener(
+              [this](const QString&, QObject*, const std::function<void(LinkOutcome)>& done) {
+                  ++attempts;
+                  done(LinkOutcome::OutOfResources);
+              })) {}
     ~RefusingOpener() { CLinkLabel::SetOpener(m_previous); }
     int attempts = 0;
 

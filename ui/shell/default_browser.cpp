@@ -3,10 +3,11 @@
 
 #include "default_browser.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "small_file.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ QStringList MimeAppsLists() {
 // that are not key=value are skipped: the file only gives names, and a
 // name leads to nothing but a file of its own that has to parse.
 QStringList DefaultsFor(const QString& listPath, const QString& mimeType) {
-    QFile file(listPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const auto contents = ReadSmallFile(listPath);
+    if (!contents)
         return {};
     bool inDefaults = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray& raw : contents->split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(u'[')) {
             inDefaults = line == u"[Default Applications]";
             continue;

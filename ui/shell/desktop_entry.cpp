@@ -3,6 +3,8 @@
 
 #include "desktop_entry.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -110,6 +112,10 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents) {
 }
 
 std::optional<QStringList> ExpandExec(const QString& exec, const QString& target) {
+    // A NUL would cut its argument short; no control character belongs in
+    // a command line.
+    if (std::any_of(exec.cbegin(), exec.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return std::nullopt;
     QStringList args;
     bool targetPlaced = false;
     const qsizetype n = exec.size();

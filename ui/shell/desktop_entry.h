@@ -22,7 +22,7 @@ struct DesktopEntry {
 std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents);
 
 // The program and arguments that an Exec value runs for target, or nullopt
-// when the value breaks the Exec quoting rules. %f %u %F %U become target as
+// when the value breaks the Exec quoting rules or holds a control character. %f %u %F %U become target as
 // one argument, %% a percent sign, the other field codes vanish; without a
 // target code target is appended as the last argument.
 std::optional<QStringList> ExpandExec(const QString& exec, const QString& target);

@@ -5,21 +5,21 @@
 
 #include <QString>
 
-// The failure codes of opening a link; a code above 32 means it opened.
-namespace link_codes {
+// What became of opening a link. A failure's value is the code of its
+// error text.
+enum class LinkOutcome {
+    Opened = -1,
+    OutOfResources = 0,
+    FileNotFound = 2,
+    AccessDenied = 5,
+    BadFormat = 11,
+    AssociationIncomplete = 27,
+    NoAssociation = 31,
+};
 
-inline constexpr int kOutOfResources = 0;
-inline constexpr int kFileNotFound = 2;
-inline constexpr int kAccessDenied = 5;
-inline constexpr int kAssociationIncomplete = 27;
-inline constexpr int kNoAssociation = 31;
-inline constexpr int kOpened = 33;
-
-inline bool Opened(int code) {
-    return code > 32;
+inline int ErrorCode(LinkOutcome failure) {
+    return static_cast<int>(failure);
 }
-
-}  // namespace link_codes
 
 // The text for a failure code; codes without a text of their own give
 // "Unknown Error (code) occurred.".

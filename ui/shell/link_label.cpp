@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "link_errors.h"
 #include "message_box.h"
 #include "open_target.h"
 
@@ -162,15 +161,23 @@ void CLinkLabel::hideEvent(QHideEvent* event) {
 }
 
 void CLinkLabel::OnLabelClicked() {
+    // One open at a time: a second click would start the handler again.
+    if (m_opening)
+        return;
     // Let go of the mouse first: the error box must get it.
     SetHover(false);
-    const int code = CurrentOpener()(m_target);
-    m_isVisited = link_codes::Opened(code);
+    m_opening = true;
+    CurrentOpener()(m_target, this, [this](LinkOutcome outcome) { OnOpened(outcome); });
+}
+
+void CLinkLabel::OnOpened(LinkOutcome outcome) {
+    m_opening = false;
+    m_isVisited = outcome == LinkOutcome::Opened;
     if (m_isVisited) {
         MarkVisited(true);
         return;
     }
     update();
     QApplication::beep();
-    ShowOpenError(code);
+    ShowOpenError(ErrorCode(outcome));
 }

@@ -17,12 +17,15 @@
 #include <QLabel>
 #include <QString>
 
+#include "link_errors.h"
+
 class CLinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // Opens a target and returns its code (link_codes).
-    using Opener = std::function<int(const QString& target)>;
+    // Opens a target and calls done with the outcome, as OpenTarget does.
+    using Opener =
+        std::function<void(const QString& target, QObject* context, std::function<void(LinkOutcome)> done)>;
 
     explicit CLinkLabel(const QString& text, QWidget* parent = nullptr);
 
@@ -52,6 +55,7 @@ protected:
 
 private:
     void OnLabelClicked();
+    void OnOpened(LinkOutcome outcome);
     void LoadDefaultCursor();
     QColor TextColour() const;
     void SetHover(bool hover);
@@ -67,4 +71,5 @@ private:
     QFont m_linkFont;
     bool m_attached = false;
     bool m_pressed = false;
+    bool m_opening = false;
 };

@@ -3,94 +3,152 @@
 
 #include "open_target.h"
 
-#include <QFile>
+#include <cerrno>
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
+#include <QTimer>
 
 #include "default_browser.h"
 #include "desktop_entry.h"
-#include "link_errors.h"
+#include "small_file.h"
+#include "spawn_detached.h"
 
 namespace {
 
 // xdg-open may stay until the handler it runs has ended; after this long it
-// counts as having handed the target on, so a click never freezes the table.
+// counts as having handed the target on.
 constexpr int kHandlerWaitMs = 5000;
 
-int OpenWithDesktop(const QString& target) {
-    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (xdgOpen.isEmpty())
-        return link_codes::kNoAssociation;
-    auto* process = new QProcess;
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(xdgOpen, {target});
-    if (!process->waitForStarted()) {
-        delete process;
-        return link_codes::kOutOfResources;
+// Only absolute PATH entries: a relative one would run programs from
+// whatever folder the game was started in.
+QString FindProgram(const QString& name) {
+    for (const QString& folder : qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(folder))
+            continue;
+        const QFileInfo info(folder + u'/' + name);
+        if (info.isFile() && info.isExecutable())
+            return info.filePath();
     }
-    if (!process->waitForFinished(kHandlerWaitMs)) {
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return link_codes::kOpened;
-    }
-    const bool exited = process->exitStatus() == QProcess::NormalExit;
-    const int status = process->exitCode();
-    delete process;
-    if (!exited)
-        return link_codes::kNoAssociation;
-    // The exit codes of xdg-open: 2 a file missing, 5 no permission to read
-    // it; the rest mean no handler could open the target.
-    switch (status) {
+    return {};
+}
+
+// The exit codes of xdg-open: 2 a file missing, 5 no permission to read
+// it; the rest mean no handler could open the target.
+LinkOutcome XdgOpenOutcome(QProcess::ExitStatus status, int exitCode) {
+    if (status != QProcess::NormalExit)
+        return LinkOutcome::NoAssociation;
+    switch (exitCode) {
     case 0:
-        return link_codes::kOpened;
+        return LinkOutcome::Opened;
     case 2:
-        return link_codes::kFileNotFound;
+        return LinkOutcome::FileNotFound;
     case 5:
-        return link_codes::kAccessDenied;
+        return LinkOutcome::AccessDenied;
     default:
-        return link_codes::kNoAssociation;
+        return LinkOutcome::NoAssociation;
     }
 }
 
-int RunProgram(const QStringList& command) {
+// The program was there and executable when looked at, so a missing file
+// now is its interpreter; too long or too many arguments come from the
+// Exec line.
+LinkOutcome StartFailure(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOEXEC:
+    case ELIBBAD:
+        return LinkOutcome::BadFormat;
+    case E2BIG:
+        return LinkOutcome::AssociationIncomplete;
+    case EACCES:
+    case EPERM:
+        return LinkOutcome::AccessDenied;
+    default:
+        return LinkOutcome::OutOfResources;
+    }
+}
+
+LinkOutcome RunProgram(const QStringList& command) {
     const QString& program = command.first();
     QString path;
     if (QFileInfo(program).isAbsolute())
         path = program;
     else if (!program.contains(u'/'))
-        path = QStandardPaths::findExecutable(program);
+        path = FindProgram(program);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        return link_codes::kFileNotFound;
+        return LinkOutcome::FileNotFound;
     if (!info.isFile() || !info.isExecutable())
-        return link_codes::kAccessDenied;
-    if (!QProcess::startDetached(path, command.mid(1)))
-        return link_codes::kOutOfResources;
-    return link_codes::kOpened;
+        return LinkOutcome::AccessDenied;
+    const int error = SpawnDetached(path, command.mid(1));
+    return error == 0 ? LinkOutcome::Opened : StartFailure(error);
 }
 
-// fallbackCode is reported when there is no browser to try.
-int OpenWithBrowser(const QString& target, int fallbackCode) {
+// fallback is reported when there is no browser to try.
+LinkOutcome OpenWithBrowser(const QString& target, LinkOutcome fallback) {
     const auto entryPath = DefaultBrowserEntry();
     if (!entryPath)
-        return fallbackCode;
-    QFile file(*entryPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return link_codes::kAccessDenied;
-    const auto entry = ParseDesktopEntry(file.readAll());
+        return fallback;
+    if (!QFileInfo(*entryPath).isReadable())
+        return LinkOutcome::AccessDenied;
+    const auto contents = ReadSmallFile(*entryPath);
+    const auto entry = contents ? ParseDesktopEntry(*contents) : std::nullopt;
     if (!entry || entry->type != u"Application" || entry->hidden)
-        return link_codes::kAssociationIncomplete;
+        return LinkOutcome::AssociationIncomplete;
     const auto command = ExpandExec(entry->exec, target);
     if (!command)
-        return link_codes::kAssociationIncomplete;
+        return LinkOutcome::AssociationIncomplete;
     return RunProgram(*command);
 }
 
+// One open in progress. It goes with its context; the xdg-open it started
+// belongs to the application, which reaps it whenever it ends.
+class PendingOpen : public QObject {
+public:
+    PendingOpen(const QString& target, QObject* context, std::function<void(LinkOutcome)> done)
+        : QObject(context), m_target(target), m_done(std::move(done)) {}
+
+    void Start() {
+        const QString xdgOpen = FindProgram(QStringLiteral("xdg-open"));
+        if (xdgOpen.isEmpty()) {
+            Finish(OpenWithBrowser(m_target, LinkOutcome::NoAssociation));
+            return;
+        }
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+            const LinkOutcome outcome = XdgOpenOutcome(status, exitCode);
+            Finish(outcome == LinkOutcome::Opened ? outcome : OpenWithBrowser(m_target, outcome));
+        });
+        connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            Finish(OpenWithBrowser(m_target, LinkOutcome::OutOfResources));
+        });
+        QTimer::singleShot(kHandlerWaitMs, this, [this] { Finish(LinkOutcome::Opened); });
+        process->start(xdgOpen, {m_target});
+    }
+
+private:
+    void Finish(LinkOutcome outcome) {
+        if (!m_done)
+            return;
+        const auto done = std::exchange(m_done, nullptr);
+        deleteLater();
+        done(outcome);
+    }
+
+    QString m_target;
+    std::function<void(LinkOutcome)> m_done;
+};
+
 }  // namespace
 
-int OpenTarget(const QString& target) {
-    const int code = OpenWithDesktop(target);
-    if (link_codes::Opened(code))
-        return code;
-    return OpenWithBrowser(target, code);
+void OpenTarget(const QString& target, QObject* context, std::function<void(LinkOutcome)> done) {
+    (new PendingOpen(target, context, std::move(done)))->Start();
 }

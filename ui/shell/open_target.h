@@ -3,11 +3,18 @@
 
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
+#include "link_errors.h"
+
+class QObject;
+
 // Opens target with the desktop's own handler for its scheme (xdg-open)
-// and, when that fails, with the default web browser. Returns a code of
-// link_codes: above 32 when the target was handed on, else the failure of
-// the last attempt. Programs are started with an argument list, never
+// and, when that fails, with the default web browser, without waiting for
+// either. done is called once with the outcome of the last attempt, from
+// the event loop or before OpenTarget returns; not at all once context has
+// been destroyed. Programs are started with an argument list, never
 // through a shell, so the target always arrives as one argument.
-int OpenTarget(const QString& target);
+void OpenTarget(const QString& target, QObject* context, std::function<void(LinkOutcome)> done);
