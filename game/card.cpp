@@ -42,7 +42,7 @@ bool card_texts::SameText(const char* a, const char* b) {
 int CardPictureNumber(const char* rank, const char* suit) {
     // Every card of the deck is looked up at every new game.
     if (const int s = RowOf(suit, kSuitBlock), r = RowOf(rank, kRankBlock); s >= 0 && r >= 0) {
-        return kPictureNumbers[s][r];
+        return kCardPictures[s][r];
     }
     const int s = IndexOf(suit, kSuitBlock);
     if (s < 0) return kUnknownCardPicture;
