@@ -5,7 +5,6 @@
 
 #include <cerrno>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -104,8 +103,9 @@ LinkOutcome OpenWithBrowser(const QString& target, LinkOutcome fallback) {
     return RunProgram(*command);
 }
 
-// One open in progress. It goes with its context; the xdg-open it started
-// belongs to the application, which reaps it whenever it ends.
+// One open in progress; it goes with its context. The xdg-open it starts
+// has no owner and goes once it has ended and been reaped, so the open
+// carries on also if the label or the whole game ends first.
 class PendingOpen : public QObject {
 public:
     PendingOpen(const QString& target, QObject* context, std::function<void(LinkOutcome)> done)
@@ -117,7 +117,7 @@ public:
             Finish(OpenWithBrowser(m_target, LinkOutcome::NoAssociation));
             return;
         }
-        auto* process = new QProcess(QCoreApplication::instance());
+        auto* process = new QProcess;
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         connect(process, &QProcess::finished, process, &QObject::deleteLater);
         connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
