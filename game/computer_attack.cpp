@@ -41,20 +41,21 @@ std::uint8_t Game::ChooseLead() {
 
     // A low rank held two or more times; trumps count only once the deck is gone.
     const auto eligible = [&](const Card& card) { return !IsTrump(card) || s.m_deckCount == 0; };
-    std::uint8_t counts[5] = {};
+    // Counted for every rank value without a test, as the hand's order is
+    // no pattern a jump could learn; only 6 (1) up to 10 (5) are read.
+    std::uint8_t counts[10] = {};
     for (std::uint8_t i = 0; i < s.m_computerCount; ++i) {
         const Card& card = s.m_computerHand[i];
-        const int value = RankValue(card.rank);
-        if (eligible(card) && value >= 1 && value <= 5) ++counts[value - 1];
+        counts[RankValue(card.rank)] += eligible(card);
     }
-    int best = 0;
-    for (int r = 1; r < 5; ++r) {
-        if (counts[r] > counts[best]) best = r;
+    int best = 1;
+    for (int value = 2; value <= 5; ++value) {
+        if (counts[value] > counts[best]) best = value;
     }
     if (counts[best] > 1) {
         for (std::uint8_t i = 0; i < s.m_computerCount; ++i) {
             const Card& card = s.m_computerHand[i];
-            if (eligible(card) && RankValue(card.rank) == best + 1) return i;
+            if (eligible(card) && RankValue(card.rank) == best) return i;
         }
     }
 
