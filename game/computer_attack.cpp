@@ -68,8 +68,9 @@ std::uint8_t Game::ChooseAddedCard() {
     GameState& s = m_state;
     s.m_suitRemembered = 0;
     if (s.m_attackCount >= kRowSlots) return kNoCard;
+    const unsigned ranks = TableRanks(s);
     return LowestRankChoice(s, [&](const Card& card) {
-        return (!IsTrump(card) || s.m_deckCount == 0) && RankOnTable(s, card);
+        return (!IsTrump(card) || s.m_deckCount == 0) && RankOnTable(s, ranks, card);
     });
 }
 

@@ -34,6 +34,23 @@ void TakeTable(GameState& state, Side taker);
 // Is a card of this rank in the attack or the defence row?
 bool RankOnTable(const GameState& state, const Card& card);
 
+// The ranks in both rows, a bit for each RankValue: read once, to ask
+// RankOnTable of many cards in turn.
+inline unsigned TableRanks(const GameState& state) {
+    unsigned ranks = 0;
+    for (int k = 0; k < state.m_attackCount; ++k) ranks |= 1u << RankValue(state.m_attack[k].rank);
+    for (int k = 0; k < state.m_defenceCount; ++k) ranks |= 1u << RankValue(state.m_defence[k].rank);
+    return ranks;
+}
+
+// RankOnTable with the table's ranks at hand. A text has a rank's value
+// only when it is that rank's text, so the bit answers exactly; a card
+// whose rank is no rank text is compared with the table text by text.
+inline bool RankOnTable(const GameState& state, unsigned tableRanks, const Card& card) {
+    const int value = RankValue(card.rank);
+    return value != 0 ? (tableRanks >> value & 1u) != 0 : RankOnTable(state, card);
+}
+
 // The computer's choice among the candidates of its hand: the lowest rank,
 // of equal ranks the card first in hand order; kNoCard when there is none.
 template <typename IsCandidate>

@@ -4,24 +4,16 @@
 #include "random_player.h"
 
 #include "game/controls.h"
+#include "game/hand.h"
 
 namespace {
 
-// One bit for the RankValue of every card on the table: the rules compare
-// rank texts, which for the rank texts of a game's cards is the same.
-unsigned RanksOnTable(const GameState& s) {
-    unsigned ranks = 0;
-    for (int k = 0; k < s.m_attackCount; ++k) ranks |= 1u << RankValue(s.m_attack[k].rank);
-    for (int k = 0; k < s.m_defenceCount; ++k) ranks |= 1u << RankValue(s.m_defence[k].rank);
-    return ranks;
-}
-
 // Would the player's card be taken, as far as the player can tell?
-bool Fits(const GameState& s, unsigned ranksOnTable, const Card& card) {
+bool Fits(const GameState& s, unsigned tableRanks, const Card& card) {
     if (s.m_playerDefends) {
         return s.m_attackCount > s.m_defenceCount && Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump);
     }
-    return s.m_defenceCount == 0 || (ranksOnTable >> RankValue(card.rank) & 1u) != 0;
+    return s.m_defenceCount == 0 || RankOnTable(s, tableRanks, card);
 }
 
 PlayerEvent BlindEvent(ChoiceSource& choices) {
@@ -41,7 +33,7 @@ PlayerEvent RandomEvent(const GameState& s, const HeadlessView& view, ChoiceSour
 
     int fitting[6];
     unsigned count = 0;
-    const unsigned ranks = s.m_playerDefends ? 0 : RanksOnTable(s);
+    const unsigned ranks = s.m_playerDefends ? 0 : TableRanks(s);
     for (int k = 0; k < 6; ++k) {
         const Card& card = s.m_playerHand[s.m_handPage * 6 + k];
         if (card.picture != s.m_emptyPicture && Fits(s, ranks, card)) fitting[count++] = k;
