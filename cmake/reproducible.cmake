@@ -40,5 +40,8 @@ set(CPACK_TARVO_SOURCE_DATE_EPOCH ${TARVO_SOURCE_DATE_EPOCH})
 # No build path in the program, its debug information or its build id.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
                     -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# moc includes each header by its path below an include folder, not by a
+# path relative to the build folder, which depends on where that lies.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 # Resource format 1 keeps no file times, which differ between checkouts.
 set(CMAKE_AUTORCC_OPTIONS --format-version 1)
