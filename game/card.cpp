@@ -32,7 +32,13 @@ const char* const kRankTexts[9] = {kRankBlock[0], kRankBlock[1], kRankBlock[2],
 const char* const kSuitTexts[4] = {kSuitBlock[0], kSuitBlock[1], kSuitBlock[2], kSuitBlock[3]};
 
 int card_texts::RankValueOfText(const char* rank) {
-    return IndexOf(rank, kRankBlock) + 1;
+    // The rules name ranks by literal texts, so this runs at many moves:
+    // rank texts are one or two letters, compared here as strcmp would.
+    for (int i = 0; i < 9; ++i) {
+        const char* text = kRankBlock[i];
+        if (rank[0] == text[0] && rank[1] == text[1] && (text[1] == '\0' || rank[2] == '\0')) return i + 1;
+    }
+    return 0;
 }
 
 bool card_texts::SameText(const char* a, const char* b) {

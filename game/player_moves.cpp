@@ -15,11 +15,11 @@ namespace {
 
 // The texts one after another in buffer, terminated and cut short as
 // snprintf would cut them, without reading a format at every call.
-std::string_view PutTexts(std::span<char> buffer, std::initializer_list<const char*> texts) {
+std::string_view PutTexts(std::span<char> buffer, std::initializer_list<std::string_view> texts) {
     std::size_t length = 0;
-    for (const char* text : texts) {
-        const std::size_t n = std::min(std::strlen(text), buffer.size() - 1 - length);
-        std::memcpy(buffer.data() + length, text, n);
+    for (const std::string_view text : texts) {
+        const std::size_t n = std::min(text.size(), buffer.size() - 1 - length);
+        std::memcpy(buffer.data() + length, text.data(), n);
         length += n;
     }
     buffer[length] = '\0';
