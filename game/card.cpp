@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "card.h"
-#include "card_pictures.h"
 
 #include <cstring>
 
@@ -45,11 +44,7 @@ bool card_texts::SameText(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
-int CardPictureNumber(const char* rank, const char* suit) {
-    // Every card of the deck is looked up at every new game.
-    if (const int s = RowOf(suit, kSuitBlock), r = RowOf(rank, kRankBlock); s >= 0 && r >= 0) {
-        return kCardPictures[s][r];
-    }
+int card_texts::CardPictureNumberOfText(const char* rank, const char* suit) {
     const int s = IndexOf(suit, kSuitBlock);
     if (s < 0) return kUnknownCardPicture;
     const int r = IndexOf(rank, kRankBlock);

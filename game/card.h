@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "card_pictures.h"
 #include "picture.h"
 
 // A playing card as a value. rank and suit point at the shared texts of
@@ -39,8 +40,10 @@ int RowOf(const char* text, const char (&block)[Rows][Width]) {
     return static_cast<int>(offset / Width);
 }
 
-// RankValue of a text outside the block, read letter by letter.
+// RankValue and CardPictureNumber of texts outside the blocks, read
+// letter by letter.
 int RankValueOfText(const char* rank);
+int CardPictureNumberOfText(const char* rank, const char* suit);
 bool SameText(const char* a, const char* b);
 
 // Are a and b the same text, when block holds them or one of them?
@@ -81,4 +84,8 @@ inline bool Beats(const Card& card, const Card& attack, const Card& trump) {
 }
 
 // The picture resource showing the card; 195 for texts that name no card.
-int CardPictureNumber(const char* rank, const char* suit);
+inline int CardPictureNumber(const char* rank, const char* suit) {
+    const int s = card_texts::RowOf(suit, card_texts::kSuitBlock);
+    const int r = card_texts::RowOf(rank, card_texts::kRankBlock);
+    return s >= 0 && r >= 0 ? kCardPictures[s][r] : card_texts::CardPictureNumberOfText(rank, suit);
+}
