@@ -199,6 +199,49 @@ TEST(Dialog, ControlsFollowTheirTemplate) {
     EXPECT_EQ(labels, (QStringList{"Save & go", "Save && go"}));
 }
 
+// Every border lies around the picture, never over it, also at a device
+// pixel ratio of 2 (ui.Dialog.BordersAtScaleTwo).
+TEST(Dialog, BordersLieAroundThePicture) {
+    struct Case {
+        const char* name;
+        unsigned styles;
+        int width;  // on each side
+    };
+    const Case cases[] = {
+        {"none", 0, 0},
+        {"sunken", kSunken, 1},
+        {"flat line", kBorder, 1},
+        {"client edge and sunken, a table place", kClientEdge | kSunken, 3},
+        {"raised double, the deck", kModalFrame, 3},
+        {"raised double and client edge, the trash", kModalFrame | kClientEdge, 5},
+        {"all four", kModalFrame | kClientEdge | kSunken | kBorder, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ControlTemplate controls[] = {PictureControl(kPlace, 5, 5, 46, 58, c.styles, 181)};
+        const DialogTemplate framing{901, "Borders", 60, 70, 0, nullptr, controls};
+        CDialog dialog(framing);
+        dialog.Create();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* place = dialog.GetDlgItem<CPictureCtrl>(kPlace);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->size(), QSize(69, 94) + QSize(2, 2) * c.width);
+        EXPECT_EQ(place->contentsRect(), QRect(QPoint(c.width, c.width), QSize(69, 94)));
+
+        // Where the card is opaque, the window shows exactly its pixels.
+        const QImage card = place->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = place->grab(place->contentsRect()).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), card.size());
+        int covered = 0;
+        for (int y = 0; y < card.height(); ++y) {
+            for (int x = 0; x < card.width(); ++x)
+                covered += qAlpha(card.pixel(x, y)) == 255 && shown.pixel(x, y) != card.pixel(x, y);
+        }
+        EXPECT_EQ(covered, 0) << "pixels of the card hidden at ratio " << place->devicePixelRatioF();
+    }
+}
+
 TEST(MessageBox, IsCaptionedWithTheApplicationsNameAndHasOneOkButton) {
     QWidget owner;
     owner.show();

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
+#include <QStyleOptionFrame>
 
 #include "dialogs/dialog_template.h"
 #include "picture_accessible.h"
@@ -15,23 +15,54 @@
 
 namespace {
 
-constexpr int kModalFrameWidth = 3;
-constexpr int kClientEdgeWidth = 2;
-constexpr int kSunkenWidth = 1;
-constexpr int kBorderWidth = 1;
+// One ring of a place's border as a QFrame draws it, the plain ones in the
+// colour of their role.
+struct Ring {
+    unsigned style;
+    QFrame::Shape shape;
+    QFrame::Shadow shadow;
+    int width;
+    QPalette::ColorRole colour;
+};
 
-int BordersWidth(unsigned styles) {
-    using namespace res::style;
-    return ((styles & kModalFrame) ? kModalFrameWidth : 0) +
-           ((styles & kClientEdge) ? kClientEdgeWidth : 0) +
-           ((styles & kSunken) ? kSunkenWidth : 0) + ((styles & kBorder) ? kBorderWidth : 0);
+// Outermost first, as the window frame encloses the client edge. The
+// raised double border is a raised edge around a ring of button face.
+constexpr Ring kRings[] = {
+    {res::style::kModalFrame, QFrame::WinPanel, QFrame::Raised, 2, QPalette::WindowText},
+    {res::style::kModalFrame, QFrame::Box, QFrame::Plain, 1, QPalette::Button},
+    {res::style::kClientEdge, QFrame::WinPanel, QFrame::Sunken, 2, QPalette::WindowText},
+    {res::style::kSunken, QFrame::Panel, QFrame::Sunken, 1, QPalette::WindowText},
+    {res::style::kBorder, QFrame::Box, QFrame::Plain, 1, QPalette::WindowText},
+};
+
+QStyle::State StateOf(QFrame::Shadow shadow) {
+    switch (shadow) {
+    case QFrame::Sunken:
+        return QStyle::State_Sunken;
+    case QFrame::Raised:
+        return QStyle::State_Raised;
+    default:
+        return QStyle::State_None;
+    }
 }
 
 }  // namespace
 
-CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent)
-    : QLabel(parent), m_styles(styles), m_borderWidth(BordersWidth(styles)) {
-    setContentsMargins(m_borderWidth, m_borderWidth, m_borderWidth, m_borderWidth);
+// The innermost ring is the label's own frame, around its picture.
+CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QLabel(parent), m_styles(styles) {
+    int outer = 0;
+    for (const Ring& ring : kRings) {
+        if (!(styles & ring.style))
+            continue;
+        if (frameShape() != QFrame::NoFrame) {
+            outer += frameWidth();
+            ++m_outerRings;
+        }
+        setFrameStyle(ring.shape | ring.shadow);
+        setLineWidth(ring.width);
+        setForegroundRole(ring.colour);
+    }
+    setFrameRect(rect().adjusted(outer, outer, -outer, -outer));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A place paints its whole rectangle, so a place set later covers
     // its neighbour instead of showing it through.
@@ -51,7 +82,9 @@ void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
         clear();
     } else {
         setPixmap(pixmap);
-        resize(pixmap.deviceIndependentSize().toSize() + QSize(2, 2) * m_borderWidth);
+        const QMargins borders = contentsMargins();
+        resize(pixmap.deviceIndependentSize().toSize() +
+               QSize(borders.left() + borders.right(), borders.top() + borders.bottom()));
     }
 }
 
@@ -85,30 +118,26 @@ void CPictureCtrl::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
 }
 
+// The rings around the label's own frame, each drawn as a QFrame of its
+// shape draws itself.
 void CPictureCtrl::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    using namespace res::style;
     QPainter painter(this);
-    QRect edge = rect();
-    // Outermost border first, as the window frame encloses the client edge.
-    if (m_styles & kModalFrame) {
-        qDrawWinPanel(&painter, edge, palette(), false);
-        edge.adjust(2, 2, -2, -2);
-        painter.setPen(palette().color(QPalette::Button));
-        painter.drawRect(edge.adjusted(0, 0, -1, -1));
-        edge.adjust(1, 1, -1, -1);
-    }
-    if (m_styles & kClientEdge) {
-        qDrawWinPanel(&painter, edge, palette(), true);
-        edge.adjust(kClientEdgeWidth, kClientEdgeWidth, -kClientEdgeWidth, -kClientEdgeWidth);
-    }
-    if (m_styles & kSunken) {
-        qDrawShadePanel(&painter, edge, palette(), true, kSunkenWidth);
-        edge.adjust(kSunkenWidth, kSunkenWidth, -kSunkenWidth, -kSunkenWidth);
-    }
-    if (m_styles & kBorder) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    const QStyle::State state = option.state;
+    int left = m_outerRings;
+    for (const Ring& ring : kRings) {
+        if (!(m_styles & ring.style))
+            continue;
+        if (left-- == 0)
+            break;
+        option.frameShape = ring.shape;
+        option.state = state | StateOf(ring.shadow);
+        option.lineWidth = ring.width;
+        option.palette.setColor(foregroundRole(), palette().color(ring.colour));
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+        option.rect.adjust(ring.width, ring.width, -ring.width, -ring.width);
     }
 }
 

@@ -19,8 +19,6 @@ public:
     // styles: res::style flags; the borders are drawn from them.
     CPictureCtrl(unsigned styles, QWidget* parent);
 
-    // The width of the borders on each side.
-    int BorderWidth() const { return m_borderWidth; }
     // The place shows pixmap (a null pixmap shows nothing) and is named
     // name. It takes the pixmap's size, its borders around it.
     void ShowPixmap(const QPixmap& pixmap, const QString& name);
@@ -53,7 +51,7 @@ private:
     void SetPixmap(const QPixmap& pixmap);
 
     unsigned m_styles;
-    int m_borderWidth;
+    int m_outerRings = 0;  // the rings around the label's frame
     bool m_pressed = false;
     int m_ownNumber = 0;  // the picture of ShowPictureOnShow, while shown
     int m_ownIconSize = 0;
