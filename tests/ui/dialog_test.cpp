@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "dialog.h"
@@ -240,6 +243,40 @@ TEST(Dialog, BordersLieAroundThePicture) {
         }
         EXPECT_EQ(covered, 0) << "pixels of the card hidden at ratio " << place->devicePixelRatioF();
     }
+}
+
+// Each kind of control takes the text and shows it as its own.
+TEST(Dialog, TextsAreSetAndReadByNumber) {
+    static constexpr ControlTemplate controls[] = {
+        TextControl(20, 5, 5, 60, 8, 0, "label"),
+        ButtonControl(21, 5, 15, 40, 14, kTabStop, "button"),
+        EditControl(22, 5, 30, 60, 12, kBorder, "line"),
+        EditControl(23, 5, 45, 60, 30, kMultiLine | kBorder, "lines"),
+    };
+    constexpr DialogTemplate texts{902, "Texts", 80, 80, 0, nullptr, controls};
+    CDialog dialog(texts);
+    dialog.Create();
+    struct Case {
+        const char* name;
+        int id;
+        QString initial;
+        std::function<QString(QWidget*)> shown;
+    };
+    const Case cases[] = {
+        {"label", 20, "label", [](QWidget* w) { return qobject_cast<QLabel*>(w)->text(); }},
+        {"button", 21, "button", [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }},
+        {"line edit", 22, "line", [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }},
+        {"multi-line edit", 23, "lines", [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dialog.GetDlgItemText(c.id), c.initial);
+        dialog.SetDlgItemText(c.id, "set & shown");
+        EXPECT_EQ(c.shown(dialog.GetDlgItem(c.id)), "set & shown");
+        EXPECT_EQ(dialog.GetDlgItemText(c.id), "set & shown");
+    }
+    dialog.SetDlgItemText(99, "nowhere");
+    EXPECT_EQ(dialog.GetDlgItemText(99), "");
 }
 
 TEST(MessageBox, IsCaptionedWithTheApplicationsNameAndHasOneOkButton) {

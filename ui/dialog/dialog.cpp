@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,6 +86,14 @@ QWidget* CreateEdit(const res::ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
+// A control's text: the "text" of labels, buttons and line edits, else
+// the property a widget names as its value, as a multi-line edit's text.
+QMetaProperty TextProperty(const QWidget* item) {
+    const QMetaObject* meta = item->metaObject();
+    const int text = meta->indexOfProperty("text");
+    return text >= 0 ? meta->property(text) : meta->userProperty();
+}
+
 }  // namespace
 
 QRect MapDialogRect(int x, int y, int width, int height) {
@@ -150,28 +159,13 @@ QWidget* CDialog::GetDlgItem(int id) const {
 }
 
 void CDialog::SetDlgItemText(int id, const QString& text) {
-    QWidget* item = GetDlgItem(id);
-    if (auto* label = qobject_cast<QLabel*>(item))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(item))
-        button->setText(text);
-    else if (auto* edit = qobject_cast<QPlainTextEdit*>(item))
-        edit->setPlainText(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(item))
-        line->setText(text);
+    if (QWidget* item = GetDlgItem(id))
+        TextProperty(item).write(item, text);
 }
 
 QString CDialog::GetDlgItemText(int id) const {
-    QWidget* item = GetDlgItem(id);
-    if (auto* label = qobject_cast<QLabel*>(item))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(item))
-        return button->text();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(item))
-        return edit->toPlainText();
-    if (auto* line = qobject_cast<QLineEdit*>(item))
-        return line->text();
-    return {};
+    const QWidget* item = GetDlgItem(id);
+    return item ? TextProperty(item).read(item).toString() : QString();
 }
 
 void CDialog::OnCommand(int id) {
