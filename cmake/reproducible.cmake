@@ -43,5 +43,3 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
 # moc includes each header by its path below an include folder, not by a
 # path relative to the build folder, which depends on where that lies.
 set(CMAKE_AUTOMOC_PATH_PREFIX ON)
-# Resource format 1 keeps no file times, which differ between checkouts.
-set(CMAKE_AUTORCC_OPTIONS --format-version 1)

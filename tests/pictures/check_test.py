@@ -40,14 +40,13 @@ class Check(unittest.TestCase):
             ("one byte changed", lambda: self.append("179.svg", " ")),
             ("picture missing", lambda: os.remove(os.path.join(self.folder, "196.svg"))),
             ("picture nobody writes", lambda: self.append("164.svg", "<svg/>")),
-            ("resource list changed", lambda: self.append("pictures.qrc", "\n")),
         ]
         self.assertEqual(check(self.folder), (0, []), "the copy as committed")
         for _, fault in rows:
             fault()
         status, named = check(self.folder)
         self.assertEqual(status, 1)
-        self.assertEqual(named, ["164.svg", "179.svg", "196.svg", "pictures.qrc"])
+        self.assertEqual(named, ["164.svg", "179.svg", "196.svg"])
 
     def test_a_card_given_another_picture_number_shows_in_the_pictures(self):
         header = os.path.join(self.root, "game", "card_pictures.h")

@@ -10,8 +10,6 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-#include "pictures.h"
-
 namespace {
 
 QString CardPath(int number) {
@@ -45,7 +43,6 @@ QImage Render(const QString& path, QSize size, qreal ratio) {
 }
 
 QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
-    InitPictures();
     const QString key = CacheKey(path, size, ratio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
@@ -59,7 +56,6 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
 }  // namespace
 
 bool PictureExists(int number) {
-    InitPictures();
     return QFile::exists(CardPath(number));
 }
 
