@@ -1,12 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 #include "game_app.h"
 #include "start_up_messages.h"
 
 int main(int argc, char* argv[]) {
+    // Reading the font configuration is a quarter of the start and needs
+    // nothing of Qt: it runs while the application connects to the display,
+    // and Qt's own FcInit then finds it done.
+    std::thread fonts([] { FcInit(); });
     CStartUpMessages startUp(argv[0]);
     CGameApp app(argc, argv);
+    fonts.join();
     startUp.Release();
     app.InitInstance();
     return 0;
