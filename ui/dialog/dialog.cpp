@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "menu/menu_template.h"
 #include "picture_ctrl.h"
@@ -217,6 +218,14 @@ void CDialog::CreateMenuBar() {
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
         QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
+        // Each time a popup takes the focus, Qt 6.4 connects its window to
+        // the application's focus tracking once more and never lets go: a
+        // connection more at every opening. Before it opens the popup is
+        // not the focus window, so none of them is needed then.
+        connect(menu, &QMenu::aboutToShow, menu, [menu] {
+            if (QWindow* window = menu->windowHandle())
+                QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
+        });
         connect(menu, &QMenu::aboutToShow, this, [this] {
             if (focusWidget() != m_menuBar)
                 m_focusBeforeMenu = focusWidget();
