@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "font_cache.h"
+#include "menu_keys.h"
 #include "sample.h"
 #include "window_watch.h"
 
@@ -55,41 +56,88 @@ std::string LoadAverage() {
     return text;
 }
 
-// One start of the program: its first frame and its memory, then it is
-// ended, since what follows its first second is not measured here.
-void RunOnce(WindowWatch& watch, Program& program, bool keep) {
+pid_t Spawn(std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (std::string& arg : program.argv) argv.push_back(arg.data());
+    for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // Qt's warnings would only interleave with the figures.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    watch.Reset();
-    const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         std::fprintf(stderr, "startup_bench: cannot start %s\n", argv[0]);
         std::exit(2);
     }
     posix_spawn_file_actions_destroy(&actions);
-    const auto seen = watch.Wait(start + std::chrono::seconds(20));
-    long resident = -1;
-    if (seen) {
-        std::this_thread::sleep_until(seen->mapped + std::chrono::seconds(1));
-        resident = ResidentKiB(pid);
-    }
+    return pid;
+}
+
+// What follows the measured span is of no interest: no tidy shutdown.
+void End(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    if (!seen || resident < 0) {
-        std::fprintf(stderr, "startup_bench: %s showed no window within 20 s\n", argv[0]);
-        std::exit(2);
-    }
+}
+
+[[noreturn]] void Failed(pid_t pid, const std::string& program, const char* what) {
+    End(pid);
+    std::fprintf(stderr, "startup_bench: %s %s\n", program.c_str(), what);
+    std::exit(2);
+}
+
+// One start of the program: its first frame and its memory, then it is
+// ended.
+void RunOnce(WindowWatch& watch, Program& program, bool keep) {
+    watch.Reset();
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = Spawn(program.argv);
+    const auto seen = watch.Wait(start + std::chrono::seconds(20));
+    if (!seen) Failed(pid, program.argv[0], "showed no window within 20 s");
+    std::this_thread::sleep_until(seen->mapped + std::chrono::seconds(1));
+    const long resident = ResidentKiB(pid);
+    End(pid);
+    if (resident < 0) Failed(pid, program.argv[0], "ended within its first second");
     if (!keep) return;
     program.milliseconds.push_back(std::chrono::duration<double, std::milli>(seen->damaged - start).count());
     program.residentKiB.push_back(static_cast<double>(resident));
+}
+
+// File > New game by the keyboard, games times, each after the menu of the
+// one before has closed; the growth of resident memory from the first to
+// the last, each read once the table has had a moment to settle.
+long MenuNewGamesGrowth(WindowWatch& watch, std::vector<std::string> argv, int games) {
+    watch.Reset();
+    const pid_t pid = Spawn(argv);
+    if (!watch.Wait(Clock::now() + std::chrono::seconds(20))) Failed(pid, argv[0], "showed no window within 20 s");
+    MenuKeys keys(watch.Connection());
+    const auto settled = [pid] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return ResidentKiB(pid);
+    };
+    long first = 0;
+    const xcb_window_t table = watch.Mapped();
+    for (int i = 0; i < games; ++i) {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        // Keys typed the moment the last menu closed may find the table not
+        // yet active again: a short pause, as a player's, and a retry.
+        xcb_window_t menu = 0;
+        for (int attempt = 0; attempt < 10 && !menu; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            keys.AltLetter('f');
+            menu = watch.WaitForPopup(true, Clock::now() + std::chrono::milliseconds(300));
+        }
+        // Drawn, so its keyboard grab is in place too.
+        if (!menu || !watch.WaitForDamage(menu, deadline)) Failed(pid, argv[0], "opened no menu on Alt+F");
+        keys.Letter('n');
+        if (!watch.WaitForPopup(false, deadline)) Failed(pid, argv[0], "kept its menu open after N");
+        // The new deal drawn.
+        if (!watch.WaitForDamage(table, deadline)) Failed(pid, argv[0], "drew no new game");
+        if (i == 0) first = settled();
+    }
+    const long last = settled();
+    End(pid);
+    return last - first;
 }
 
 void PrintRow(const char* label, const std::vector<double>& values, const char* format) {
@@ -114,10 +162,11 @@ void PrintRatio(const char* label, const std::vector<double>& of, const std::vec
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME DIALOG_PROBE [CYCLES]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME DIALOG_PROBE [CYCLES [NEW_GAMES]]\n", argv[0]);
         return 2;
     }
     const int cycles = argc > 3 ? std::atoi(argv[3]) : 30;
+    const int newGames = argc > 4 ? std::atoi(argv[4]) : 2000;
 
     for (const std::string& folder : FontFoldersWithoutValidCache())
         std::printf("warning: the font cache of %s is not valid: run fc-cache, or each start rescans it\n",
@@ -158,6 +207,16 @@ int main(int argc, char** argv) {
     for (std::size_t k = 1; k < count; ++k) {
         const std::string memory = "memory, game / " + std::string(programs[k].shortName);
         PrintRatio(memory.c_str(), game.residentKiB, programs[k].residentKiB);
+    }
+
+    // Many games played one after another must not make the game heavier.
+    constexpr long kGrowthBoundKiB = 256;
+    const long growth = MenuNewGamesGrowth(watch, {argv[1]}, newGames);
+    std::printf("resident memory over %d New games through the menu by keyboard: %+ld KiB (bound %ld KiB)\n",
+                newGames, growth, kGrowthBoundKiB);
+    if (growth > kGrowthBoundKiB) {
+        std::printf("error: memory grew beyond the bound\n");
+        return 1;
     }
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "window_watch.h"
 
 #include <poll.h>
-#include <xcb/damage.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,13 +50,19 @@ void WindowWatch::Reset() {
     m_tracked.clear();
     m_mapped.clear();
     m_mappedAt.reset();
+    m_lastMapped = 0;
+    m_damaged.clear();
+    m_popupsMapped.clear();
+    m_popupsUnmapped.clear();
 }
 
 // A damage object per window, made as soon as the window exists, so that
 // it is in place before the window's first drawing.
 void WindowWatch::Track(xcb_window_t window) {
-    if (!m_tracked.insert(window).second) return;
-    xcb_damage_create(m_connection, xcb_generate_id(m_connection), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    if (m_tracked.count(window)) return;
+    const xcb_damage_damage_t damage = xcb_generate_id(m_connection);
+    m_tracked[window] = damage;
+    xcb_damage_create(m_connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     xcb_flush(m_connection);
 }
 
@@ -65,36 +70,70 @@ void WindowWatch::Handle(xcb_generic_event_t* event, std::optional<FirstFrame>& 
     const std::uint8_t type = event->response_type & 0x7f;
     if (type == XCB_CREATE_NOTIFY) {
         auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-        if (created->parent == m_root && !created->override_redirect) Track(created->window);
+        if (created->parent == m_root) Track(created->window);
     } else if (type == XCB_MAP_NOTIFY) {
         auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        if (mapped->event == m_root && !mapped->override_redirect) {
-            Track(mapped->window);
-            m_mapped.insert(mapped->window);
-            if (!m_mappedAt) m_mappedAt = Clock::now();
+        if (mapped->event != m_root) return;
+        if (mapped->override_redirect) {
+            m_popupsMapped.push_back(mapped->window);
+            return;
         }
+        Track(mapped->window);
+        m_mapped.insert(mapped->window);
+        m_lastMapped = mapped->window;
+        if (!m_mappedAt) m_mappedAt = Clock::now();
+    } else if (type == XCB_UNMAP_NOTIFY) {
+        auto* unmapped = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+        if (unmapped->event == m_root && !m_mapped.count(unmapped->window))
+            m_popupsUnmapped.push_back(unmapped->window);
     } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
         auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-        if (m_mappedAt && m_mapped.count(damage->drawable)) seen = FirstFrame{*m_mappedAt, Clock::now()};
+        if (!seen && m_mappedAt && m_mapped.count(damage->drawable)) seen = FirstFrame{*m_mappedAt, Clock::now()};
+        ++m_damaged[damage->drawable];
+        // Empty again, so that the next drawing is reported too.
+        xcb_damage_subtract(m_connection, damage->damage, XCB_NONE, XCB_NONE);
     }
 }
 
-std::optional<WindowWatch::FirstFrame> WindowWatch::Wait(Clock::time_point deadline) {
-    std::optional<FirstFrame> seen;
+template <typename Done>
+bool WindowWatch::WaitUntil(Done done, Clock::time_point deadline, std::optional<FirstFrame>& seen) {
     const int fd = xcb_get_file_descriptor(m_connection);
-    while (!seen) {
-        while (!seen) {
+    xcb_flush(m_connection);
+    for (;;) {
+        while (!done()) {
             xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
             if (!event) break;
             Handle(event, seen);
             std::free(event);
         }
-        if (seen) break;
+        if (done()) return true;
         if (xcb_connection_has_error(m_connection)) Fail("lost the X display");
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) break;
+        if (left <= 0) return false;
         pollfd ready{fd, POLLIN, 0};
         poll(&ready, 1, static_cast<int>(left));
     }
+}
+
+std::optional<WindowWatch::FirstFrame> WindowWatch::Wait(Clock::time_point deadline) {
+    std::optional<FirstFrame> seen;
+    WaitUntil([&] { return seen.has_value(); }, deadline, seen);
     return seen;
+}
+
+xcb_window_t WindowWatch::WaitForPopup(bool mapped, Clock::time_point deadline) {
+    std::optional<FirstFrame> seen;
+    std::deque<xcb_window_t>& popups = mapped ? m_popupsMapped : m_popupsUnmapped;
+    if (!WaitUntil([&] { return !popups.empty(); }, deadline, seen)) return 0;
+    const xcb_window_t popup = popups.front();
+    popups.pop_front();
+    return popup;
+}
+
+bool WindowWatch::WaitForDamage(xcb_window_t window, Clock::time_point deadline) {
+    std::optional<FirstFrame> seen;
+    int& count = m_damaged[window];
+    if (!WaitUntil([&] { return count > 0; }, deadline, seen)) return false;
+    --count;
+    return true;
 }

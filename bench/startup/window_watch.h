@@ -7,9 +7,12 @@
 // are mapped, and the first damage to one, which is the moment its first
 // frame reaches the screen, whatever the program says of itself.
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <deque>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -33,15 +36,31 @@ public:
     // The map and the first damage of the next top-level window; none when
     // the deadline passes first.
     std::optional<FirstFrame> Wait(Clock::time_point deadline);
+    // Waits for the next map or unmap of a popup (an override-redirect
+    // window, as a menu is) since the last Reset; 0 at the deadline.
+    xcb_window_t WaitForPopup(bool mapped, Clock::time_point deadline);
+    // Waits for the next damage to the window since the last one; false
+    // at the deadline.
+    bool WaitForDamage(xcb_window_t window, Clock::time_point deadline);
+    // The window mapped last, or 0.
+    xcb_window_t Mapped() const { return m_lastMapped; }
+    xcb_connection_t* Connection() const { return m_connection; }
 
 private:
     void Track(xcb_window_t window);
     void Handle(xcb_generic_event_t* event, std::optional<FirstFrame>& seen);
+    // Handles events until done() or the deadline; false at the deadline.
+    template <typename Done>
+    bool WaitUntil(Done done, Clock::time_point deadline, std::optional<FirstFrame>& seen);
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
     std::uint8_t m_damageEvent = 0;
-    std::set<xcb_window_t> m_tracked;
+    std::map<xcb_window_t, xcb_damage_damage_t> m_tracked;
+    std::map<xcb_window_t, int> m_damaged;
     std::set<xcb_window_t> m_mapped;
     std::optional<Clock::time_point> m_mappedAt;
+    xcb_window_t m_lastMapped = 0;
+    std::deque<xcb_window_t> m_popupsMapped;
+    std::deque<xcb_window_t> m_popupsUnmapped;
 };
