@@ -166,6 +166,9 @@ TEST(Dialog, ButtonsNotifyingPicturesAndMenuItemsSendTheirCommands) {
     QMenu* menu = dialog.MenuBar()->actions().at(0)->menu();
     menu->actions().at(0)->trigger();
     EXPECT_EQ(dialog.commands, (std::vector<int>{kPlace, kMenuCommand}));
+    // The item is found by the command it sends; a control's number is none.
+    EXPECT_EQ(dialog.Action(kMenuCommand), menu->actions().at(0));
+    EXPECT_EQ(dialog.Action(kGo), nullptr);
 }
 
 TEST(Dialog, ControlsFollowTheirTemplate) {

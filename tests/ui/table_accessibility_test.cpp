@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/controls.h"
+#include "menu/table_menu.h"
 #include "picture_ctrl.h"
 #include "stacked_deck.h"
 #include "table_dlg.h"
@@ -112,7 +113,7 @@ TEST_F(TableAccessibility, TheTrumpSuitIsToldOnceTheDeckIsGoneAndChangesWithANew
         EXPECT_EQ(driver.NameOf(kTrumpPlace), "empty place");
         EXPECT_EQ(DescriptionOf(kTrumpPlace), "trump card, hearts are trumps");
 
-        driver.ChooseMenu("&File", "&New game");
+        driver.ChooseMenu(commands::kNewGame);
         EXPECT_EQ(driver.NameOf(kTrumpPlace), "6 of spades");
         EXPECT_EQ(DescriptionOf(kTrumpPlace), "trump card, spades are trumps");
         table.EndDialog(0);

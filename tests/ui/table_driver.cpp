@@ -109,19 +109,18 @@ void TableDriver::ClickButton(int control) {
     QTest::mouseClick(m_table.GetDlgItem<QAbstractButton>(control), Qt::LeftButton);
 }
 
-void TableDriver::ChooseMenu(const QString& menuText, const QString& itemText) {
-    QMenuBar* bar = m_table.MenuBar();
-    for (QAction* top : bar->actions()) {
-        if (top->text() != menuText) continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-        QMenu* menu = top->menu();
+// By mouse: the item's menu in the bar, then the item.
+void TableDriver::ChooseMenu(int command) {
+    QAction* item = m_table.Action(command);
+    if (!item) return;
+    for (QObject* holder : item->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu) continue;
+        QMenuBar* bar = m_table.MenuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
         if (!QTest::qWaitForWindowExposed(menu)) return;
-        for (QAction* item : menu->actions()) {
-            if (item->text() == itemText) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-                return;
-            }
-        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return;
     }
 }
 

@@ -47,7 +47,8 @@ public:
     void ClickPlace(int k);
     void DoubleClickPlace(int k);
     void ClickButton(int control);
-    void ChooseMenu(const QString& menu, const QString& item);
+    // The menu item that sends command.
+    void ChooseMenu(int command);
     // By the mnemonics, as at the keyboard: Alt with the menu's letter,
     // then the item's letter.
     void ChooseMenuByKeys(Qt::Key menu, Qt::Key item);

@@ -84,6 +84,14 @@ TEST_F(TableWindow, HasAFixedFrameWithTheMenuAndTheIcon) {
     }
     EXPECT_EQ(menu, (QStringList{"&File &New game", "&File E&xit", "&Help &Rules", "&Help &History",
                                  "&Help &About"}));
+    // Each item sends the command number it must send.
+    const std::pair<int, QString> commands[] = {
+        {32776, "&New game"}, {32771, "E&xit"}, {32772, "&Rules"}, {32775, "&History"}, {32773, "&About"},
+    };
+    for (const auto& [command, text] : commands) {
+        ASSERT_NE(table.Action(command), nullptr) << command;
+        EXPECT_EQ(table.Action(command)->text(), text);
+    }
 }
 
 TEST_F(TableWindow, EveryCardPlaceHoldsAWholeCardPicture) {
@@ -225,7 +233,7 @@ TEST_F(TableWindow, NewGameDealsAfreshWithTheButtonsOff) {
     RunModal(table, [&] {
         driver.ClickPlace(0);
         ASSERT_TRUE(driver.Enabled(kOkButton));
-        driver.ChooseMenu("&File", "&New game");
+        driver.ChooseMenu(commands::kNewGame);
         // The stacked deck deals the same cards again.
         ExpectShows(1014, "empty place");
         ExpectShows(kPlayerPlaces[0], "6 of spades");
@@ -240,7 +248,7 @@ TEST_F(TableWindow, NewGameDealsAfreshWithTheButtonsOff) {
 TEST_F(TableWindow, ExitEndsTheRunWithOkAndNoQuestion) {
     const int result = RunModal(table, [&] {
         driver.ClickPlace(0);
-        driver.ChooseMenu("&File", "E&xit");
+        driver.ChooseMenu(commands::kExit);
     });
     EXPECT_EQ(result, res::kIdOk);
     EXPECT_TRUE(closer.Boxes().empty());
@@ -249,7 +257,7 @@ TEST_F(TableWindow, ExitEndsTheRunWithOkAndNoQuestion) {
 TEST_F(TableWindow, RulesAreNotWrittenYet) {
     RunModal(table, [&] {
         const QString before = driver.Snapshot();
-        driver.ChooseMenu("&Help", "&Rules");
+        driver.ChooseMenu(commands::kRules);
         EXPECT_EQ(closer.Texts(), (std::vector<QString>{"Sorry, not implemented yet :("}));
         EXPECT_EQ(driver.Snapshot(), before);
         EXPECT_TRUE(table.isVisible());
@@ -290,7 +298,7 @@ protected:
 TEST_F(TableWindow, CloseTableWaitsForTheEndOfTheEvent) {
     ClosingTable closing{&deck};
     const int result = RunModal(closing, [&] {
-        TableDriver(closing).ChooseMenu("&Help", "&Rules");
+        TableDriver(closing).ChooseMenu(commands::kRules);
         EXPECT_FALSE(closing.isVisible());
     });
     EXPECT_EQ(result, res::kIdOk);

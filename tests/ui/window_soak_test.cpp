@@ -222,17 +222,17 @@ struct Totals {
 enum class Command { NewGame, Rules, History, About };
 
 struct MenuPath {
-    const char* menu;
+    int command;
     const char* item;
     Qt::Key menuKey;
     Qt::Key itemKey;
 };
 
 constexpr MenuPath kMenuPaths[] = {
-    {"&File", "&New game", Qt::Key_F, Qt::Key_N},
-    {"&Help", "&Rules", Qt::Key_H, Qt::Key_R},
-    {"&Help", "&History", Qt::Key_H, Qt::Key_H},
-    {"&Help", "&About", Qt::Key_H, Qt::Key_A},
+    {commands::kNewGame, "&New game", Qt::Key_F, Qt::Key_N},
+    {commands::kRules, "&Rules", Qt::Key_H, Qt::Key_R},
+    {commands::kHistory, "&History", Qt::Key_H, Qt::Key_H},
+    {commands::kAbout, "&About", Qt::Key_H, Qt::Key_A},
 };
 
 // One game in one window, from its start to its result and the window's
@@ -378,7 +378,7 @@ private:
         const MenuPath& path = kMenuPaths[static_cast<int>(command)];
         const bool byKeys = m_choices.Below(2) == 0;
         if (byKeys) m_driver.ChooseMenuByKeys(path.menuKey, path.itemKey);
-        else m_driver.ChooseMenu(QString::fromUtf8(path.menu), QString::fromUtf8(path.item));
+        else m_driver.ChooseMenu(path.command);
         return std::string(path.item) + (byKeys ? " by keys" : " by mouse");
     }
 

@@ -159,6 +159,11 @@ QWidget* CDialog::GetDlgItem(int id) const {
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+QAction* CDialog::Action(int command) const {
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
 void CDialog::SetDlgItemText(int id, const QString& text) {
     if (QWidget* item = GetDlgItem(id))
         TextProperty(item).write(item, text);
@@ -234,8 +239,8 @@ void CDialog::CreateMenuBar() {
         connect(menu, &QMenu::aboutToHide, this, &CDialog::LeaveMenuBar, Qt::QueuedConnection);
         for (const res::MenuItem& item : popup.items) {
             const int command = item.command;
-            menu->addAction(QString::fromUtf8(item.text), this,
-                            [this, command] { DispatchCommand(command); });
+            m_actions[command] = menu->addAction(QString::fromUtf8(item.text), this,
+                                                 [this, command] { DispatchCommand(command); });
         }
     }
     layout()->setMenuBar(m_menuBar);

@@ -7,7 +7,8 @@
 //
 // - The controls are made when the dialog is created (Create, or DoModal
 //   itself) and addressed by their template numbers: GetDlgItem(id),
-//   GetDlgItem<T>(id), SetDlgItemText, GetDlgItemText. Positions and sizes
+//   GetDlgItem<T>(id), SetDlgItemText, GetDlgItemText; the menu items by
+//   their command numbers, Action(command). Positions and sizes
 //   map 1.5 x 1.625 logical pixels to a dialog unit; a picture control's
 //   borders lie around its picture, so a 46 x 58 card place holds a
 //   69 x 94 picture. A template's initial picture is rendered when the
@@ -33,6 +34,7 @@
 
 #include "dialogs/dialog_template.h"
 
+class QAction;
 class QMenuBar;
 
 // Dialog units to logical pixels, each value rounded on its own.
@@ -60,6 +62,8 @@ public:
     QString GetDlgItemText(int id) const;
     // The menu bar of the template's menu; nullptr when it has none.
     QMenuBar* MenuBar() const { return m_menuBar; }
+    // The menu item that sends command; nullptr for a number no item sends.
+    QAction* Action(int command) const;
 
     // Escape and the close box: ends the run at once with res::kIdCancel.
     void reject() override;
@@ -85,6 +89,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QPointer<QWidget> m_focusBeforeMenu;
     std::map<int, QWidget*> m_controls;
+    std::map<int, QAction*> m_actions;  // by command
     bool m_created = false;
     int m_handling = 0;
     bool m_endPending = false;
