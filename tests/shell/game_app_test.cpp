@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <QWindow>
 
+#include <optional>
+
 #include "about_dlg.h"
 #include "game/controls.h"
 #include "game_app.h"
@@ -163,6 +165,7 @@ void GameAppTest::f1ShowsHowToPlay_data() {
     QTest::newRow("at the table, closed by its close box") << "table" << "close box";
     QTest::newRow("in the About box") << "About" << "Escape";
     QTest::newRow("in the History box") << "History" << "OK";
+    QTest::newRow("in the Rules message") << "message" << "Escape";
 }
 
 void GameAppTest::f1ShowsHowToPlay() {
@@ -171,7 +174,9 @@ void GameAppTest::f1ShowsHowToPlay() {
     bool ended = false;
     QVERIFY(RunTable([&](CTableDlg* table) {
         const QStringList before = Shown(table);
-        NextMessageBox unexpected;
+        std::optional<NextMessageBox> unexpected;
+        if (where != u"message")
+            unexpected.emplace();
         bool seen = false;
         // Checks the window F1 opened over front, then closes it.
         const auto check = [&](QWidget* front) {
@@ -226,13 +231,29 @@ void GameAppTest::f1ShowsHowToPlay() {
             NextModal<CAboutDlg> about(inSideDialog);
             ChooseMenu(table, Qt::Key_H, Qt::Key_A);
             QVERIFY(about.Seen());
-        } else {
+        } else if (where == u"History") {
             NextModal<CHistoryDlg> history(inSideDialog);
             ChooseMenu(table, Qt::Key_H, Qt::Key_H);
             QVERIFY(history.Seen());
+        } else {
+            // F1 in a message box: the window opens over the box.
+            NextModal<QMessageBox> rules([&](QMessageBox* box) {
+                QPointer<QMessageBox> open(box);
+                const auto guard = qScopeGuard([&open] {
+                    if (open && open->isVisible())
+                        open->done(QMessageBox::Ok);
+                });
+                QVERIFY(QTest::qWaitForWindowActive(box));
+                QTimer::singleShot(0, box, [&] { check(box); });
+                QTest::keyClick(box->windowHandle(), Qt::Key_F1);
+                QVERIFY(box->isVisible());
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            ChooseMenu(table, Qt::Key_H, Qt::Key_R);
+            QVERIFY(rules.Seen());
         }
         QVERIFY(seen);
-        QVERIFY(!unexpected.Box().seen);
+        QVERIFY(!unexpected || !unexpected->Box().seen);
         QCOMPARE(Shown(table), before);
         QVERIFY(table->isVisible());
 

@@ -17,6 +17,7 @@
 
 #include "menu/menu_template.h"
 #include "picture_ctrl.h"
+#include "window_actions.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(dialog.title));
+    HoldWindowActions(this);
 }
 
 void CDialog::Create() {

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "window_actions.h"
+
 void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    HoldWindowActions(&box);
     box.exec();
 }

@@ -3,12 +3,13 @@
 
 #include "game_app.h"
 
+#include <QAction>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 #include "dialogs/how_to_play_dialog.h"
 #include "table_dlg.h"
 #include "version/version_info.h"
+#include "window_actions.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(VersionText(res::kVersionInfo.fileVersion));
     // Lets the desktop match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("org.example.tarvo"));
-    installEventFilter(this);
+    // F1, in whichever window is in front.
+    auto* help = new QAction(this);
+    help->setShortcut(Qt::Key_F1);
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    connect(help, &QAction::triggered, this, &CGameApp::OnHelp);
+    AddWindowAction(help);
 }
 
 bool CGameApp::InitInstance() {
@@ -36,15 +42,6 @@ bool CGameApp::InitInstance() {
     table.DoModal();
     m_mainWnd = nullptr;
     return false;
-}
-
-bool CGameApp::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        OnHelp();
-        return true;
-    }
-    return QApplication::eventFilter(watched, event);
 }
 
 void CGameApp::OnHelp() {

@@ -20,10 +20,6 @@ public:
     // Runs the table window modally; false, so the program then ends.
     bool InitInstance();
 
-protected:
-    // F1, anywhere in the program.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // There is no help file: F1 shows how to play, modal over the window
     // in front.
