@@ -14,6 +14,10 @@ int main(int argc, char* argv[]) {
     // and Qt's own FcInit then finds it done.
     std::thread fonts([] { FcInit(); });
     CStartUpMessages startUp(argv[0]);
+    // A menu bar belongs inside its window, whose fixed size counts it; a
+    // desktop's global menu would take it out (and asking the desktop for
+    // one is the dearest part of making the bar).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     CGameApp app(argc, argv);
     fonts.join();
     startUp.Release();

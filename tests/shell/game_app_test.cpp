@@ -389,6 +389,8 @@ void GameAppTest::escapeEndsTheTableAfterKeyboardMenus() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program's main sets it: menu bars inside their windows.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     CGameApp app(argc, argv);
     GameAppTest test;
     return QTest::qExec(&test, argc, argv);

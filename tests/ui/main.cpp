@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
     // Test discovery runs this program outside the tests' environment.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     g_defaultHandler = qInstallMessageHandler(FilterMessages);
+    // As the program's main sets it: menu bars inside their windows.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -218,10 +218,6 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
 void CDialog::CreateMenuBar() {
     if (!m_template.menu)
         return;
-    // The bar belongs inside the window, whose fixed size counts it; a
-    // desktop's global menu would take it out (and asking the desktop for
-    // one is the dearest part of making the bar).
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
         QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
