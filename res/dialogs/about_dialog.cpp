@@ -20,7 +20,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kAboutDialog{
-    100, "About Tarvo game", 235, 66, 0, nullptr, kControls,
+    "About Tarvo game", 235, 66, 0, nullptr, kControls,
 };
 
 }  // namespace res

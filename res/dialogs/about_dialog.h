@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Dialog 100, the About box: the icon, the name and version, one line about
-// the game, OK, and the e-mail (1036) and web (1037) link labels.
+// The About box: the icon, the name and version, one line about the game,
+// OK, and the e-mail (1036) and web (1037) link labels.
 
 #include "dialogs/dialog_template.h"
 

@@ -69,7 +69,6 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id;
     const char* title;
     int width;
     int height;

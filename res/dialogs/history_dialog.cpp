@@ -16,7 +16,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kHistoryDialog{
-    198, "ChangeLog", 239, 170, 0, nullptr, kControls,
+    "ChangeLog", 239, 170, 0, nullptr, kControls,
 };
 
 }  // namespace res

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Dialog 198, the change log: OK and a read-only edit (1035) that the
-// dialog fills with string 102.
+// The change log: OK and a read-only edit (1035) that the dialog fills
+// with the change log's text.
 
 #include "dialogs/dialog_template.h"
 

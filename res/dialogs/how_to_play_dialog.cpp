@@ -18,7 +18,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kHowToPlayDialog{
-    199, "How to play", 300, 229, 0, nullptr, kControls,
+    "How to play", 300, 229, 0, nullptr, kControls,
 };
 
 }  // namespace res

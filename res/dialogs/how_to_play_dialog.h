@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Dialog 199, how to play: OK and the rules (string 103) on one screen.
+// How to play: OK and the rules on one screen.
 
 #include "dialogs/dialog_template.h"
 

@@ -70,7 +70,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kTableDialog{
-    102, "Tarvo game", 423, 319, frame::kMinimizeBox, &kTableMenu, kControls,
+    "Tarvo game", 423, 319, frame::kMinimizeBox, &kTableMenu, kControls,
 };
 
 }  // namespace res

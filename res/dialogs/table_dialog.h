@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Dialog 102, the table window: every card place, counter, label and
-// button of the table, in creation (and tab) order.
+// The table window: every card place, counter, label and button of the
+// table, in creation (and tab) order.
 
 #include "dialogs/dialog_template.h"
 

@@ -22,7 +22,6 @@ struct MenuPopup {
 };
 
 struct MenuTemplate {
-    int id;
     std::span<const MenuPopup> popups;
 };
 

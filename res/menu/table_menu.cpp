@@ -24,6 +24,6 @@ constexpr MenuPopup kPopups[] = {
 
 }  // namespace
 
-constexpr MenuTemplate kTableMenu{192, kPopups};
+constexpr MenuTemplate kTableMenu{kPopups};
 
 }  // namespace res

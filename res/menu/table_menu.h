@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Menu 192, the menu bar of the table window, and its command numbers.
+// The menu bar of the table window, and its command numbers.
 
 #include "menu/menu_template.h"
 

@@ -7,14 +7,12 @@
 
 namespace res {
 
-// String 102, the change log: its lines separated by CR LF, with no line
-// break after the last.
-inline constexpr int kChangeLogId = 102;
+// The change log: its lines separated by CR LF, with no line break after
+// the last.
 extern const char* const kChangeLog;
 
-// String 103, how to play: the rules as the game plays them, in
-// paragraphs separated by an empty line.
-inline constexpr int kHowToPlayId = 103;
+// How to play: the rules as the game plays them, in paragraphs separated
+// by an empty line.
 extern const char kHowToPlay[];
 
 }  // namespace res

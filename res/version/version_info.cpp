@@ -21,9 +21,6 @@ constexpr VersionNumber kVersion{TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO
 const VersionInfo kVersionInfo{
     kVersion,
     kVersion,
-    0,
-    1033,
-    1200,
     {{
         {"CompanyName", ""},
         {"FileDescription", "Tarvo MFC Application"},

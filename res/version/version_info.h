@@ -4,7 +4,7 @@
 #pragma once
 
 // The program's version information: the version numbers and the string
-// table of US English (1033) in the Unicode code page (1200).
+// table.
 
 #include <array>
 
@@ -25,9 +25,6 @@ struct VersionEntry {
 struct VersionInfo {
     VersionNumber fileVersion;
     VersionNumber productVersion;
-    unsigned fileFlags;
-    unsigned short language;
-    unsigned short codePage;
     std::array<VersionEntry, 9> strings;
 };
 

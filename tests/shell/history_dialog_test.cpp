@@ -49,7 +49,6 @@ QStringList Lines(const QPlainTextEdit* edit) {
 }  // namespace
 
 void HistoryDialogTest::changeLogIsNineLinesApartByCrLf() {
-    QCOMPARE(res::kChangeLogId, 102);
     const QByteArray log(res::kChangeLog);
     QCOMPARE(QString::fromUtf8(log).split(QStringLiteral("\r\n")), kLines);
     // Every line break is CR LF, and none follows the last line.

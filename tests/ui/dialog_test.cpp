@@ -35,7 +35,7 @@ constexpr int kMenuCommand = 500;
 
 constexpr MenuItem kItems[] = {{"&Do", kMenuCommand}};
 constexpr MenuPopup kPopups[] = {{"&Test", kItems}};
-constexpr MenuTemplate kMenu{1, kPopups};
+constexpr MenuTemplate kMenu{kPopups};
 
 constexpr ControlTemplate kControls[] = {
     ButtonControl(kGo, 5, 5, 40, 14, kTabStop, "&Go"),
@@ -47,7 +47,7 @@ constexpr ControlTemplate kControls[] = {
     ButtonControl(kIdOk, 5, 70, 40, 14, kTabStop | kDefaultButton, "OK"),
 };
 
-constexpr DialogTemplate kTestDialog{900, "Test", 180, 90, 0, &kMenu, kControls};
+constexpr DialogTemplate kTestDialog{"Test", 180, 90, 0, &kMenu, kControls};
 
 // Ends itself from inside the Go handler, then carries on: a text, a
 // second end with another result, a modal box.
@@ -225,7 +225,7 @@ TEST(Dialog, BordersLieAroundThePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ControlTemplate controls[] = {PictureControl(kPlace, 5, 5, 46, 58, c.styles, 181)};
-        const DialogTemplate framing{901, "Borders", 60, 70, 0, nullptr, controls};
+        const DialogTemplate framing{"Borders", 60, 70, 0, nullptr, controls};
         CDialog dialog(framing);
         dialog.Create();
         dialog.show();
@@ -256,7 +256,7 @@ TEST(Dialog, TextsAreSetAndReadByNumber) {
         EditControl(22, 5, 30, 60, 12, kBorder, "line"),
         EditControl(23, 5, 45, 60, 30, kMultiLine | kBorder, "lines"),
     };
-    constexpr DialogTemplate texts{902, "Texts", 80, 80, 0, nullptr, controls};
+    constexpr DialogTemplate texts{"Texts", 80, 80, 0, nullptr, controls};
     CDialog dialog(texts);
     dialog.Create();
     struct Case {
