@@ -7,9 +7,10 @@
 #include <QToolTip>
 
 #include "about_dlg.h"
+#include "fake_opener.h"
 #include "link_label.h"
-#include "modal_watch.h"
-#include "offscreen_main.h"
+#include "message_boxes.h"
+#include "qtest_main.h"
 
 class AboutDialogTest : public QObject {
     Q_OBJECT
@@ -43,26 +44,6 @@ constexpr int kWeb = 1037;
 const QColor kNormal(0, 0, 238);
 const QColor kVisited(85, 26, 139);
 const QColor kHover(255, 92, 0);
-
-// Stands in for the real opener: records each target and answers outcome.
-class FakeOpener {
-public:
-    explicit FakeOpener(LinkOutcome outcome)
-        : m_previous(CLinkLabel::SetOpener(
-              [this](const QString& target, QObject*, const std::function<void(LinkOutcome)>& done) {
-                  targets.append(target);
-                  done(this->outcome);
-              })),
-          outcome(outcome) {}
-    ~FakeOpener() { CLinkLabel::SetOpener(m_previous); }
-
-private:
-    CLinkLabel::Opener m_previous;
-
-public:
-    LinkOutcome outcome;
-    QStringList targets;
-};
 
 // The one link colour a fresh painting of the label shows; invalid if it
 // shows none or more than one of them.

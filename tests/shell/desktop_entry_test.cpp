@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "desktop_entry.h"
-#include "offscreen_main.h"
+#include "qtest_main.h"
 
 class DesktopEntryTest : public QObject {
     Q_OBJECT

@@ -5,15 +5,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QWindow>
 
 #include <optional>
 
 #include "about_dlg.h"
+#include "close_as_user.h"
 #include "game/controls.h"
 #include "game_app.h"
 #include "history_dlg.h"
-#include "modal_watch.h"
+#include "menu_driver.h"
+#include "message_boxes.h"
+#include "qtest_main.h"
 #include "strings/strings.h"
 #include "table_dlg.h"
 #include "version/version_info.h"
@@ -56,17 +60,6 @@ bool RunTable(const std::function<void(CTableDlg*)>& steps) {
     return watch.Seen() && !result;
 }
 
-// Picks a menu item by its mnemonics, as a user at the keyboard would.
-void ChooseMenu(QWidget* table, Qt::Key menu, Qt::Key item) {
-    // Offscreen there is no window manager to hand the table back the
-    // focus when a dialog over it closes.
-    table->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(table));
-    QTest::keyClick(table, menu, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), item);
-}
-
 // What the table shows: the three counters, the trash counter and the hint.
 QStringList Shown(CTableDlg* table) {
     QStringList texts;
@@ -90,13 +83,6 @@ auto EndIfLeftOpen(CDialog* dialog) {
         if (dialog->isVisible())
             dialog->EndDialog(res::kIdCancel);
     });
-}
-
-// Alt held down around key, as a keyboard sends it.
-void PressWithAlt(QWindow* window, Qt::Key key) {
-    QTest::keyPress(window, Qt::Key_Alt);
-    QTest::keyClick(window, key, Qt::AltModifier);
-    QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
 }
 
 bool Enabled(CTableDlg* table, int id) {
@@ -135,7 +121,7 @@ void GameAppTest::exitEndsTheProgramAtOnce() {
         for (int i = 0; i < 20 && !Enabled(table, controls::kOkButton); ++i)
             QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
         QVERIFY(Enabled(table, controls::kOkButton));
-        ChooseMenu(table, Qt::Key_F, Qt::Key_X);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_F, Qt::Key_X));
         closed = !table->isVisible();
     }));
     QVERIFY(closed);
@@ -146,7 +132,7 @@ void GameAppTest::rulesShowsItsMessage() {
     QVERIFY(RunTable([&](CTableDlg* table) {
         const QStringList before = Shown(table);
         NextMessageBox rules;
-        ChooseMenu(table, Qt::Key_H, Qt::Key_R);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_R));
         QVERIFY(rules.Box().seen);
         QCOMPARE(rules.Box().text, kRulesText);
         QCOMPARE(rules.Box().title, QStringLiteral("game_app_test"));
@@ -205,14 +191,10 @@ void GameAppTest::f1ShowsHowToPlay() {
                 open += window->isVisible() && window->windowTitle() == u"How to play";
             QCOMPARE(open, 1);
 
-            if (close == u"OK")
-                QTest::mouseClick(dialog->GetDlgItem(res::kIdOk), Qt::LeftButton);
-            else if (close == u"Enter")
-                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-            else if (close == u"Escape")
-                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
-            else
-                dialog->windowHandle()->close();
+            CloseAsUser(dialog, close == u"OK"       ? CloseBy::OkButton
+                                : close == u"Enter"  ? CloseBy::Enter
+                                : close == u"Escape" ? CloseBy::Escape
+                                                     : CloseBy::CloseBox);
             QVERIFY(!dialog->isVisible());
         };
         // F1 in a side dialog: the window opens over it, which stays open.
@@ -229,11 +211,11 @@ void GameAppTest::f1ShowsHowToPlay() {
             QTest::keyClick(table->windowHandle(), Qt::Key_F1);
         } else if (where == u"About") {
             NextModal<CAboutDlg> about(inSideDialog);
-            ChooseMenu(table, Qt::Key_H, Qt::Key_A);
+            QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_A));
             QVERIFY(about.Seen());
         } else if (where == u"History") {
             NextModal<CHistoryDlg> history(inSideDialog);
-            ChooseMenu(table, Qt::Key_H, Qt::Key_H);
+            QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_H));
             QVERIFY(history.Seen());
         } else {
             // F1 in a message box: the window opens over the box.
@@ -249,7 +231,7 @@ void GameAppTest::f1ShowsHowToPlay() {
                 QVERIFY(box->isVisible());
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             });
-            ChooseMenu(table, Qt::Key_H, Qt::Key_R);
+            QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_R));
             QVERIFY(rules.Seen());
         }
         QVERIFY(seen);
@@ -285,7 +267,7 @@ void GameAppTest::historyAndAboutAreModalOverTheTable() {
             QVERIFY(!clickedThrough());
             QTest::mouseClick(dialog->GetDlgItem(res::kIdOk), Qt::LeftButton);
         });
-        ChooseMenu(table, Qt::Key_H, Qt::Key_H);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_H));
         QVERIFY(history.Seen());
         QCOMPARE(Shown(table), before);
 
@@ -296,7 +278,7 @@ void GameAppTest::historyAndAboutAreModalOverTheTable() {
             QVERIFY(!clickedThrough());
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        ChooseMenu(table, Qt::Key_H, Qt::Key_A);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_A));
         QVERIFY(about.Seen());
         QCOMPARE(Shown(table), before);
         QVERIFY(table->findChildren<CDialog*>().isEmpty());
@@ -322,7 +304,7 @@ void GameAppTest::newGameDropsTheGameInProgress() {
         QVERIFY(Enabled(table, controls::kScrollButton));
         QVERIFY(table->GetDlgItemText(controls::kPlayerCounter).toInt() > 6);
 
-        ChooseMenu(table, Qt::Key_F, Qt::Key_N);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_F, Qt::Key_N));
         QCOMPARE(Shown(table), (QStringList{"6", "6", "24", "0", "Your move..."}));
         QVERIFY(!Enabled(table, controls::kScrollButton));
         QVERIFY(!Enabled(table, controls::kOkButton));
@@ -369,9 +351,7 @@ void GameAppTest::escapeEndsTheTableAfterKeyboardMenus() {
         };
         NextModal<CAboutDlg> about(closeByEscape);
         NextModal<CHistoryDlg> history(closeByEscape);
-        PressWithAlt(window, Qt::Key(menu));
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), item ? Qt::Key(item) : Qt::Key_Escape);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key(menu), item ? Qt::Key(item) : Qt::Key_Escape));
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(sideDialogs, item ? 1 : 0);
         QCOMPARE(about.Seen(), item == Qt::Key_A);
@@ -387,13 +367,7 @@ void GameAppTest::escapeEndsTheTableAfterKeyboardMenus() {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program's main sets it: menu bars inside their windows.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    CGameApp app(argc, argv);
-    GameAppTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOffscreenTest<GameAppTest, CGameApp>(argc, argv);
 }
 
 #include "game_app_test.moc"

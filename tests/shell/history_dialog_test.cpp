@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "history_dlg.h"
-#include "modal_watch.h"
-#include "offscreen_main.h"
+#include "message_boxes.h"
+#include "qtest_main.h"
 #include "strings/strings.h"
 
 class HistoryDialogTest : public QObject {

@@ -15,11 +15,11 @@
 
 #include "about_dlg.h"
 #include "link_label.h"
-#include "modal_watch.h"
+#include "message_boxes.h"
 #include "small_file.h"
 #include "spawn_detached.h"
 
-#include "offscreen_main.h"
+#include "qtest_main.h"
 #include "open_target.h"
 
 // Runs OpenTarget for real against a made-up desktop: a stub xdg-open and a

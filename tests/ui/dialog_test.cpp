@@ -18,6 +18,7 @@
 
 #include "dialog.h"
 #include "menu/menu_template.h"
+#include "menu_driver.h"
 #include "message_box.h"
 #include "picture_ctrl.h"
 #include "table_driver.h"
@@ -128,11 +129,7 @@ TEST(Dialog, EscapeEndsTheRunAfterTheMenuWasUsedByKeys) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
-            QTest::keyPress(window, Qt::Key_Alt);
-            QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
-            QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-            QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), c.inMenu);
+            ASSERT_TRUE(ChooseMenuByKeys(&dialog, Qt::Key_T, c.inMenu));
             EXPECT_EQ(dialog.commands, c.commands);
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }))
                 << "the focus is back where it was";
@@ -289,8 +286,8 @@ TEST(MessageBox, IsCaptionedWithTheApplicationsNameAndHasOneOkButton) {
     ShowMessageBox(&owner, "plain <b>text</b>");
     ShowMessageBox(&owner, "a warning", MessageIcon::Warning);
     ASSERT_EQ(closer.Boxes().size(), 2u);
-    for (const BoxCloser::Box& box : closer.Boxes()) {
-        EXPECT_EQ(box.caption, QCoreApplication::applicationName());
+    for (const SeenBox& box : closer.Boxes()) {
+        EXPECT_EQ(box.title, QCoreApplication::applicationName());
         EXPECT_EQ(box.buttons, 1);
         EXPECT_EQ(box.owner, &owner);
     }

@@ -9,30 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
+#include "resident_memory.h"
 #include "table_dlg.h"
 #include "table_driver.h"
 
 namespace {
-
-long ResidentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer holds freed memory back on purpose.
-constexpr bool kMemoryTells = false;
-#else
-constexpr bool kMemoryTells = true;
-#endif
 
 TEST(MenuMemory, TwoThousandNewGamesByKeyboardKeepMemoryBounded) {
     constexpr int kGames = 2000;
@@ -56,7 +39,7 @@ TEST(MenuMemory, TwoThousandNewGamesByKeyboardKeepMemoryBounded) {
     ASSERT_TRUE(dealtAnew) << "the menu started no new game";
     std::printf("resident memory over %d New games through the menu: %ld KiB after the first, %ld KiB after "
                 "the last, %+ld KiB\n", kGames, first, last, last - first);
-    if (kMemoryTells) {
+    if (kResidentMemoryTells) {
         EXPECT_LE(last - first, 256) << "resident memory grew";
     }
 }

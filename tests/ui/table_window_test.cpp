@@ -217,9 +217,9 @@ TEST_F(TableWindow, ARefusedCardIsToldInABoxAndChangesNothing) {
             const std::size_t boxes = closer.Boxes().size();
             driver.ClickPlace(c.place);
             ASSERT_EQ(closer.Boxes().size(), boxes + 1) << c.text;
-            const BoxCloser::Box& box = closer.Boxes().back();
+            const SeenBox& box = closer.Boxes().back();
             EXPECT_EQ(box.text, c.text);
-            EXPECT_EQ(box.caption, QCoreApplication::applicationName());
+            EXPECT_EQ(box.title, QCoreApplication::applicationName());
             EXPECT_EQ(box.buttons, 1);
             EXPECT_EQ(box.icon, QMessageBox::NoIcon);
             EXPECT_EQ(box.owner, &table);

@@ -73,7 +73,7 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
 
     EXPECT_EQ(result, res::kIdOk) << "after " << clicks << " clicks";
     ASSERT_FALSE(closer.Boxes().empty());
-    const BoxCloser::Box& last = closer.Boxes().back();
+    const SeenBox& last = closer.Boxes().back();
     EXPECT_TRUE(last.text == "You have won" || last.text == "Computer has won" || last.text == "No winner this time")
         << last.text.toStdString();
     EXPECT_TRUE(last.ownerVisible) << "the table closed under its result";

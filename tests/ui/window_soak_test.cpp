@@ -19,22 +19,21 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "about_dlg.h"
+#include "close_as_user.h"
+#include "fake_opener.h"
 #include "game/controls.h"
 #include "history_dlg.h"
-#include "link_label.h"
 #include "menu/table_menu.h"
 #include "random_player.h"
+#include "resident_memory.h"
 #include "state_checks.h"
 #include "table_dlg.h"
 #include "table_driver.h"
@@ -47,38 +46,6 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
-
-long ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer holds freed memory back on purpose; resident size says
-// nothing about leaks there, and the sanitizer reports them itself.
-constexpr bool kMemoryTells = false;
-#else
-constexpr bool kMemoryTells = true;
-#endif
-
-// Each menu popup makes the offscreen platform say that it cannot raise a
-// window or grab the keyboard; hundreds of these would bury the figures.
-// Every other message goes through.
-class QuietPlatformNotices {
-public:
-    QuietPlatformNotices() { s_previous = qInstallMessageHandler(Filter); }
-    ~QuietPlatformNotices() { qInstallMessageHandler(s_previous); }
-
-private:
-    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-        if (s_previous) s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 const QString kRulesText = QStringLiteral("Sorry, not implemented yet :(");
 
@@ -94,34 +61,33 @@ struct Opened {
     bool tableVisible;
 };
 
-// The ways a user closes a box or dialog, by a click on its OK button or by
-// a key; each way's count is kept.
-enum class Way { ClickOk, Enter, Escape, Count };
+// The ways a user closes a box or dialog here; each way's count is kept.
+constexpr CloseBy kWays[] = {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape};
+constexpr unsigned kWayCount = std::size(kWays);
 
 // Closes every modal window that opens over the table as soon as it is on
 // screen, in a way chosen at random, and keeps what each one was. Should
 // one stay open all the same, it is ended and the fault kept, so the run
 // cannot hang.
-class ModalCloser : public QObject {
+class ModalCloser {
 public:
-    ModalCloser(const QWidget& table, ChoiceSource& choices) : m_table(table), m_choices(choices) {
-        qApp->installEventFilter(this);
+    ModalCloser(const QWidget& table, ChoiceSource& choices)
+        : m_table(table), m_choices(choices), m_watch([this](QWidget* window) {
+              if (window != &m_table) Close(window);
+              return true;
+          }) {
         m_watchdog.setInterval(1000);
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] { EndStuckWindow(); });
         m_watchdog.start();
     }
-    ~ModalCloser() override { qApp->removeEventFilter(this); }
 
     // The windows opened since the last call.
     std::vector<Opened> TakeOpened() { return std::exchange(m_opened, {}); }
     const std::string& Fault() const { return m_fault; }
-    int Closed(Way way) const { return m_closed[static_cast<int>(way)]; }
+    int Closed(CloseBy way) const { return m_closed[static_cast<int>(way)]; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || !window->isModal() || window == &m_table) return false;
+private:
+    void Close(QWidget* window) {
         QString what;
         if (auto* box = qobject_cast<QMessageBox*>(window)) what = box->text();
         else if (qobject_cast<CHistoryDlg*>(window)) what = QStringLiteral("History");
@@ -129,36 +95,9 @@ protected:
         else what = QStringLiteral("a window of class ") + window->metaObject()->className();
         ++m_shown;
         m_opened.push_back({what, window->windowTitle(), m_table.isVisible()});
-        // The modal run starts right after the show: close from inside it.
-        QTimer::singleShot(0, window, [this, window] { Close(window); });
-        return false;
-    }
-
-private:
-    QAbstractButton* OkButton(QWidget* window) const {
-        if (auto* box = qobject_cast<QMessageBox*>(window)) return box->button(QMessageBox::Ok);
-        if (auto* dialog = qobject_cast<CDialog*>(window)) return dialog->GetDlgItem<QAbstractButton>(res::kIdOk);
-        return nullptr;
-    }
-
-    void Close(QWidget* window) {
-        const auto way = static_cast<Way>(m_choices.Below(static_cast<unsigned>(Way::Count)));
+        const CloseBy way = kWays[m_choices.Below(kWayCount)];
         ++m_closed[static_cast<int>(way)];
-        QWindow* handle = window->windowHandle();
-        switch (way) {
-        case Way::ClickOk:
-            if (QAbstractButton* ok = OkButton(window))
-                QTest::mouseClick(handle, Qt::LeftButton, {}, ok->mapTo(window, ok->rect().center()));
-            break;
-        case Way::Enter:
-            QTest::keyClick(handle, Qt::Key_Return);
-            break;
-        case Way::Escape:
-            QTest::keyClick(handle, Qt::Key_Escape);
-            break;
-        case Way::Count:
-            break;
-        }
+        CloseAsUser(window, way);
     }
 
     // Stuck: the same window on top at two ticks, with none shown between.
@@ -174,30 +113,14 @@ private:
 
     const QWidget& m_table;
     ChoiceSource& m_choices;
+    ModalWatch m_watch;
     QTimer m_watchdog;
     const QWidget* m_lastModal = nullptr;
     std::uint64_t m_shown = 0;
     std::uint64_t m_shownAtLastTick = 0;
     std::vector<Opened> m_opened;
     std::string m_fault;
-    int m_closed[static_cast<int>(Way::Count)] = {};
-};
-
-// Links must never start a browser here: any attempt is counted and fails
-// the soak.
-class RefusingOpener {
-public:
-    RefusingOpener()
-        : m_previous(CLinkLabel::SetOpener(
-              [this](const QString&, QObject*, const std::function<void(LinkOutcome)>& done) {
-                  ++attempts;
-                  done(LinkOutcome::OutOfResources);
-              })) {}
-    ~RefusingOpener() { CLinkLabel::SetOpener(m_previous); }
-    int attempts = 0;
-
-private:
-    CLinkLabel::Opener m_previous;
+    int m_closed[kWayCount] = {};
 };
 
 struct Totals {
@@ -246,9 +169,9 @@ public:
 
     std::string Play() {
         const int result = RunModal(m_table, [this] { PlayInWindow(); });
-        m_totals.closedByOk += m_closer.Closed(Way::ClickOk);
-        m_totals.closedByEnter += m_closer.Closed(Way::Enter);
-        m_totals.closedByEscape += m_closer.Closed(Way::Escape);
+        m_totals.closedByOk += m_closer.Closed(CloseBy::OkButton);
+        m_totals.closedByEnter += m_closer.Closed(CloseBy::Enter);
+        m_totals.closedByEscape += m_closer.Closed(CloseBy::Escape);
         if (!m_fault.empty()) return m_fault;
         if (result != res::kIdOk) return "the window ended with " + std::to_string(result) + ", not OK";
         if (!m_shadow.view().Closed()) return "the window closed, the shadow's table did not";
@@ -377,9 +300,11 @@ private:
         }
         const MenuPath& path = kMenuPaths[static_cast<int>(command)];
         const bool byKeys = m_choices.Below(2) == 0;
-        if (byKeys) m_driver.ChooseMenuByKeys(path.menuKey, path.itemKey);
-        else m_driver.ChooseMenu(path.command);
-        return std::string(path.item) + (byKeys ? " by keys" : " by mouse");
+        const bool chosen = byKeys ? m_driver.ChooseMenuByKeys(path.menuKey, path.itemKey)
+                                   : m_driver.ChooseMenu(path.command);
+        const std::string what = std::string(path.item) + (byKeys ? " by keys" : " by mouse");
+        if (!chosen && m_fault.empty()) m_fault = what + ", event " + std::to_string(m_events) + ": no such menu item";
+        return what;
     }
 
     void CheckOpened(const std::string& what, const std::vector<QString>& expected) {
@@ -441,8 +366,8 @@ TEST(WindowSoak, RandomInputKeepsTheWindowTrueToTheRules) {
     const std::uint64_t seed = FromEnvironment("TARVO_WINDOW_SOAK_SEED", 1);
     constexpr std::uint64_t kWarmGames = 50;
 
-    QuietPlatformNotices quiet;
-    RefusingOpener opener;
+    // Links must never start a browser here: any attempt fails the soak.
+    FakeOpener opener(LinkOutcome::OutOfResources);
     Totals totals;
     long warmResident = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -450,11 +375,11 @@ TEST(WindowSoak, RandomInputKeepsTheWindowTrueToTheRules) {
         const std::string fault = SoakGame(seed + g, totals).Play();
         ASSERT_EQ(fault, "") << "game " << g << "; repeat it alone with TARVO_WINDOW_SOAK_SEED=" << seed + g
                              << " TARVO_WINDOW_SOAK_GAMES=1";
-        if (g + 1 == kWarmGames) warmResident = ResidentBytes();
+        if (g + 1 == kWarmGames) warmResident = ResidentKiB();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long endResident = ResidentBytes();
-    EXPECT_EQ(opener.attempts, 0) << "a link was opened";
+    const long endResident = ResidentKiB();
+    EXPECT_EQ(opener.targets.size(), 0) << "a link was opened";
 
     const auto n = [](std::uint64_t value) { return static_cast<unsigned long long>(value); };
     std::printf("%llu games, %llu events in %.1f s: %llu clicks on disabled buttons, %llu double clicks, "
@@ -467,13 +392,11 @@ TEST(WindowSoak, RandomInputKeepsTheWindowTrueToTheRules) {
                 n(totals.rulesBoxes), n(totals.dialogs), n(totals.closedByOk), n(totals.closedByEnter),
                 n(totals.closedByEscape));
     if (games > kWarmGames) {
-        const double grown = static_cast<double>(endResident - warmResident) / 1024.0;
-        std::printf("resident memory: %.0f KiB after %llu games, %.0f KiB after %llu: %+.0f KiB%s\n",
-                    static_cast<double>(warmResident) / 1024.0, n(kWarmGames),
-                    static_cast<double>(endResident) / 1024.0, n(games), grown,
-                    kMemoryTells ? "" : " (not checked: the sanitizer holds freed memory back)");
-        if (kMemoryTells) {
-            EXPECT_LE(endResident - warmResident, 2L * 1024 * 1024) << "resident memory grew";
+        std::printf("resident memory: %ld KiB after %llu games, %ld KiB after %llu: %+ld KiB%s\n", warmResident,
+                    n(kWarmGames), endResident, n(games), endResident - warmResident,
+                    kResidentMemoryTells ? "" : " (not checked: the sanitizer holds freed memory back)");
+        if (kResidentMemoryTells) {
+            EXPECT_LE(endResident - warmResident, 2L * 1024) << "resident memory grew, in KiB";
         }
     }
 }

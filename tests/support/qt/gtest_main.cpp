@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "offscreen.h"
+
+int main(int argc, char* argv[]) {
+    PrepareOffscreen();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

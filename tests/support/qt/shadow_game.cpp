@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shadow_game.h"
+
+#include "game/controls.h"
+
+QString Shadow::Snapshot() const {
+    using namespace controls;
+    QString shown;
+    for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control)
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.NumberIn(control));
+    shown += QStringLiteral("%1=196 ").arg(kTrashPicture);
+    for (int control : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter, kHintLine})
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(QString::fromStdString(m_view.TextIn(control)));
+    for (int control : {kScrollButton, kOkButton, kTakeButton})
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.IsEnabled(control) ? "on" : "off");
+    return shown;
+}

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include "message_boxes.h"
+#include "qstring_print.h"
+#include "run_modal.h"
+#include "shadow_game.h"
+#include "shown_picture.h"
+
+class CPictureCtrl;
+class CTableDlg;
+
+// Reads a table window through its widgets and plays on it through real
+// mouse events, as a player would.
+class TableDriver {
+public:
+    explicit TableDriver(CTableDlg& table) : m_table(table) {}
+
+    CPictureCtrl* Place(int control) const;
+    // The picture a place shows, as PictureNumberIn tells it.
+    int NumberIn(int control) const;
+    // The accessible name, through Qt's accessibility interface.
+    QString NameOf(int control) const;
+    QString TextOf(int control) const;
+    bool Enabled(int control) const;
+
+    // Player's place k, 0..5.
+    void ClickPlace(int k);
+    void DoubleClickPlace(int k);
+    void ClickButton(int control);
+    // By mouse, the menu item that sends command.
+    bool ChooseMenu(int command);
+    bool ChooseMenuByKeys(Qt::Key menu, Qt::Key item);
+    bool Activate();
+
+    // Every place, counter, the hint and the buttons, as one text.
+    QString Snapshot() const;
+
+private:
+    CTableDlg& m_table;
+};
