@@ -48,12 +48,14 @@ QStyle::State StateOf(QFrame::Shadow shadow) {
 
 }  // namespace
 
-// The innermost ring is the label's own frame, around its picture.
+// The innermost ring is the label's own frame, around its picture; the
+// rings around it are painted.
 CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QLabel(parent), m_styles(styles) {
     int outer = 0;
     for (const Ring& ring : kRings) {
         if (!(styles & ring.style))
             continue;
+        // The ring taken before lies around this one.
         if (frameShape() != QFrame::NoFrame) {
             outer += frameWidth();
             ++m_outerRings;
