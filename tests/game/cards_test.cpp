@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "game/card.h"
 
 namespace {
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, BeatsTest, ::testing::Values(
     BeatsCase{"non-trump ace on a trump 6", RA, C, R6, H, false},
     BeatsCase{"higher card of a third suit", RA, D, R9, C, false},
     BeatsCase{"trump queen on a trump jack", RQ, H, RJ, H, true},
-    BeatsCase{"trump queen on a trump king", RQ, H, RK, H, false}));
+    BeatsCase{"trump queen on a trump king", RQ, H, RK, H, false}),
+    NamedByWhat{});
 
 TEST(CardPictureNumber, MatchesThePictureResources) {
     // Each suit's pictures run queen, 6, 7, 8, 9, ace, jack, king, 10

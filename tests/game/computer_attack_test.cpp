@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "state_checks.h"
 #include "table_fixture.h"
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(ComputerAttack, LeadTest, ::testing::Values(
     LeadCase{"trumps only", "", 20, {"Kh", "7h", "9h"}, "7h"},
     LeadCase{"deck empty: trumps count", "", 0, {"6h", "6s", "Kd"}, "6h"},
     LeadCase{"deck empty: still the lowest non-trump", "", 0, {"9h", "10s"}, "10s"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 struct AddedCase {
     const char* what;
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(ComputerAttack, AddedCardTest, ::testing::Values(
     AddedCase{"deck empty: first of two nines", 0, {"9c", "Js", "9h"}, "9c"},
     AddedCase{"deck empty: a trump may be added", 0, {"Js", "9h"}, "9h"},
     AddedCase{"no rank matches", 20, {"Kc", "Qs"}, ""}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 class ComputerAttackTest : public TableTest {};
 

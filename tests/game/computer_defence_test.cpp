@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "state_checks.h"
 #include "table_fixture.h"
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(ComputerDefence, DefenceChoiceTest, ::testing::Values(
     ChoiceCase{"lowest trump of any rank late", "Ah", 0, "9s", {"Kh", "Jh", "Qh"}, "Jh"},
     ChoiceCase{"a trump only by a higher trump", "Ah", 5, "9h", {"Jh", "10h", "6s"}, "10h"},
     ChoiceCase{"a trump taken when nothing is higher", "Ah", 5, "9h", {"7h", "As"}, ""}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 class ComputerDefenceTest : public TableTest {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "state_checks.h"
 #include "table_fixture.h"
 
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Deal, DealCaseTest, ::testing::Values(
              {"9s", "10s", "Js"}, 0, {"ShowDeckPicture(197)", "ShowTrumpPicture(197)"}},
     DealCase{"an empty deck still runs the Scroll rule", true, {}, {"9s"}, 5,
              {"9s"}, 0, {"ShowDeckPicture(197)", "ShowTrumpPicture(197)", "EnableButton(1029, off)"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 struct EndCase {
     const char* what;
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Deal, GameEndTest, ::testing::Values(
              "ShowTrumpPicture(197)", "EnableButton(1029, off)"}, ResultNoWinner},
     EndCase{"already announced", false, {"7s"}, ResultAnnounced,
             {"CloseTable()", "ShowDeckPicture(197)", "ShowTrumpPicture(197)"}, ResultNone}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 TEST_F(DealTest, BothHandsEmptyAtARoundEndGiveExactlyOneMessage) {
     // The player lays his last card and the computer beats it with its last.
@@ -250,6 +251,7 @@ TEST_F(DealTest, BothHandsEmptyAtARoundEndGiveExactlyOneMessage) {
 }
 
 struct ScrollCase {
+    const char* what;
     int held;
     int deck;
     int n;
@@ -273,11 +275,12 @@ TEST_P(ScrollRuleTest, EveryDealToPlayerSetsScrollByTheCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deal, ScrollRuleTest, ::testing::Values(
-    ScrollCase{0, 10, 6, false},  // six dealt
-    ScrollCase{4, 1, 2, false},   // short deck
-    ScrollCase{3, 0, 3, false},   // nothing dealt
-    ScrollCase{0, 0, 6, false},   // the deal that ends the game
-    ScrollCase{6, 5, 1, true},    // a seventh card, which no caller deals
-    ScrollCase{8, 0, 1, true}));  // more than six held, nothing dealt
+    ScrollCase{"six dealt", 0, 10, 6, false},
+    ScrollCase{"short deck", 4, 1, 2, false},
+    ScrollCase{"nothing dealt", 3, 0, 3, false},
+    ScrollCase{"the deal that ends the game", 0, 0, 6, false},
+    ScrollCase{"a seventh card, which no caller deals", 6, 5, 1, true},
+    ScrollCase{"more than six held, nothing dealt", 8, 0, 1, true}),
+    NamedByWhat{});
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_P(ConstantDrawTest, PutsTheAceOfSpadesAtTheBottom) {
     for (int i = 1; i < 36; ++i) EXPECT_EQ(NameOf(t.state.m_deck[i]), BuildCard(i - 1)) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Deck, ConstantDrawTest, ::testing::Values(0, 35));
+INSTANTIATE_TEST_SUITE_P(Deck, ConstantDrawTest, ::testing::Values(0, 35),
+                         [](const auto& info) { return "AlwaysDraws" + std::to_string(info.param); });
 
 TEST(BuildDeck, SeedsOnceAndDrawsThirtySixNumbersPerDeck) {
     DeckView t;

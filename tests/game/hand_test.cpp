@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "game/hand.h"
 
 namespace {
@@ -59,10 +59,6 @@ INSTANTIATE_TEST_SUITE_P(Hand, TableRanksTest, ::testing::Values(
     TableCase{"copies of rank texts", {"10", "Q"}, {"6"}},
     TableCase{"a text that is no rank", {"=7", "joker"}, {"=8"}},
     TableCase{"only texts that are no rank", {"", "0"}, {"x"}}),
-    [](const auto& info) {
-        std::string name;
-        for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
-    });
+    NamedByWhat{});
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "state_checks.h"
 #include "table_fixture.h"
 
@@ -29,6 +30,7 @@ TEST_F(PlayCardTest, FirstCardMayBeAnyCardATrumpToo) {
 }
 
 struct RankRuleCase {
+    const char* what;
     std::string attack;
     std::string defence;
     std::string clicked;
@@ -58,15 +60,16 @@ TEST_P(RankRuleTest, LaterCardsNeedARankOnTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCard, RankRuleTest, ::testing::Values(
-    RankRuleCase{"7c", "9c", "7h", ""},
-    RankRuleCase{"7c", "9c", "9d", ""},  // the computer's card counts as much
-    RankRuleCase{"7c", "9c", "8c", "Wrong move 8 of clubs"},
-    RankRuleCase{"8s", "9s", "7h", "Wrong move 7 of hearts"},
-    RankRuleCase{"7c", "10c", "10h", ""},
-    RankRuleCase{"7c", "10c", "Ad", "Wrong move A of diamonds"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    RankRuleCase{"the rank of the attack card", "7c", "9c", "7h", ""},
+    RankRuleCase{"the computer's card counts as much", "7c", "9c", "9d", ""},
+    RankRuleCase{"a rank not on the table", "7c", "9c", "8c", "Wrong move 8 of clubs"},
+    RankRuleCase{"a lower rank not on the table", "8s", "9s", "7h", "Wrong move 7 of hearts"},
+    RankRuleCase{"a ten, the rank of the beating card", "7c", "10c", "10h", ""},
+    RankRuleCase{"an ace with no ace on the table", "7c", "10c", "Ad", "Wrong move A of diamonds"}),
+    NamedByWhat{});
 
 struct DefenceCase {
+    const char* what;
     std::string attack;
     std::string clicked;
     bool accepted;
@@ -94,14 +97,14 @@ TEST_P(DefenceClickTest, OnlyACardThatBeatsIsLaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCard, DefenceClickTest, ::testing::Values(
-    DefenceCase{"9s", "10s", true},   // higher, same suit
-    DefenceCase{"9s", "8s", false},   // lower, same suit
-    DefenceCase{"9s", "9c", false},   // equal rank
-    DefenceCase{"As", "6h", true},    // any trump on another suit
-    DefenceCase{"9h", "10h", true},   // higher trump on a trump
-    DefenceCase{"9h", "7h", false},   // lower trump on a trump
-    DefenceCase{"9s", "Ac", false}),  // a third suit
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    DefenceCase{"higher, same suit", "9s", "10s", true},
+    DefenceCase{"lower, same suit", "9s", "8s", false},
+    DefenceCase{"equal rank", "9s", "9c", false},
+    DefenceCase{"any trump on another suit", "As", "6h", true},
+    DefenceCase{"higher trump on a trump", "9h", "10h", true},
+    DefenceCase{"lower trump on a trump", "9h", "7h", false},
+    DefenceCase{"a third suit", "9s", "Ac", false}),
+    NamedByWhat{});
 
 TEST_F(PlayCardTest, PageOneShowsTheSeventhAndEighthCards) {
     Arrange({.computer = {"Ad"}, .player = {"6s", "7s", "8s", "9s", "10s", "Js", "Qc", "Kc"}});
@@ -155,6 +158,7 @@ TEST_F(PlayCardTest, AcceptedCardRedrawsPageZeroSorted) {
 }
 
 struct ScrollAfterCase {
+    const char* what;
     int cards;
     bool defending;
     bool scrollAfter;
@@ -181,8 +185,11 @@ TEST_P(ScrollAfterPlayTest, ScrollStaysOnOnlyWithMoreThanSixCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCard, ScrollAfterPlayTest, ::testing::Values(
-    ScrollAfterCase{8, false, true}, ScrollAfterCase{7, false, false},
-    ScrollAfterCase{8, true, true}, ScrollAfterCase{7, true, false}));
+    ScrollAfterCase{"attacking from eight cards", 8, false, true},
+    ScrollAfterCase{"attacking from seven cards", 7, false, false},
+    ScrollAfterCase{"defending from eight cards", 8, true, true},
+    ScrollAfterCase{"defending from seven cards", 7, true, false}),
+    NamedByWhat{});
 
 // States the round flow never produces: the click is ignored.
 TEST_F(PlayCardTest, ClicksWithNoRoomOrNothingToBeatAreIgnored) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "case_name.h"
 #include "state_checks.h"
 #include "table_fixture.h"
 
@@ -194,6 +195,7 @@ TEST_F(PlayerHandTest, SortNeverMovesAnEmptySlot) {
 }
 
 struct ButtonCase {
+    const char* what;
     int cards;
     int attack;
     bool scrollAfter;
@@ -225,11 +227,12 @@ TEST_P(HandButtonsTest, RedrawTurnsOffScrollAndOkWhenUnusable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableView, HandButtonsTest, ::testing::Values(
-    ButtonCase{0, 0, false, false},
-    ButtonCase{6, 0, false, false},
-    ButtonCase{6, 1, false, true},
-    ButtonCase{7, 0, true, false},
-    ButtonCase{8, 1, true, true}));
+    ButtonCase{"no cards, no attack", 0, 0, false, false},
+    ButtonCase{"six cards, no attack", 6, 0, false, false},
+    ButtonCase{"six cards, a beaten attack", 6, 1, false, true},
+    ButtonCase{"seven cards, no attack", 7, 0, true, false},
+    ButtonCase{"eight cards, a beaten attack", 8, 1, true, true}),
+    NamedByWhat{});
 
 TEST_F(PlayerHandTest, EmptyHandShowsSixEmptyPlaces) {
     Arrange({.computer = {"Ad"}, .deckCount = 0});

@@ -204,15 +204,16 @@ TEST_F(TableWindow, ADoubleClickPlaysOneCard) {
 }
 
 TEST_F(TableWindow, ARefusedCardIsToldInABoxAndChangesNothing) {
-    struct Case {
+    struct Refused {
         int place;
         const char* text;
     };
     // After 6s beaten by 7s the hand is 6d 6c 9s 10c Kd.
-    const Case cases[] = {{5, "There's no card here!"}, {2, "Wrong move 9 of spades"}};
+    const Refused cases[] = {{5, "There's no card here!"}, {2, "Wrong move 9 of spades"}};
     RunModal(table, [&] {
         driver.ClickPlace(0);
-        for (const Case& c : cases) {
+        for (const Refused& c : cases) {
+            SCOPED_TRACE(c.text);
             const QString before = driver.Snapshot();
             const std::size_t boxes = closer.Boxes().size();
             driver.ClickPlace(c.place);

@@ -83,6 +83,7 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
     EXPECT_EQ(closer.Texts(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, ::testing::Values(1u, 2u, 3u, 4u, 5u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
