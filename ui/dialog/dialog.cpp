@@ -30,23 +30,38 @@ int Scale(int units, int numerator, int denominator) {
 // application's font that fits that cell keeps every label inside its box.
 QFont DialogFont() {
     static const QFont font = [] {
+        constexpr qreal kWidth = 6.0;
+        constexpr qreal kHeight = 13.0;
         const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        const auto fits = [&](const QFont& font) {
-            const QFontMetricsF metrics(font);
-            return metrics.horizontalAdvance(letters) / letters.size() <= 6.0 && metrics.height() <= 13.0;
+        struct Cell {
+            qreal width;
+            qreal height;
         };
         QFont candidate = QApplication::font();
-        candidate.setPixelSize(13);
-        if (fits(candidate))
-            return candidate;
-        // Letters widen about in proportion to the size: start the search
-        // just above the estimate.
-        const qreal average = QFontMetricsF(candidate).horizontalAdvance(letters) / letters.size();
-        for (int pixels = qBound(9, int(13 * 6.0 / average) + 1, 12); pixels > 8; --pixels) {
+        const auto measure = [&](int pixels) {
             candidate.setPixelSize(pixels);
-            if (fits(candidate))
-                break;
-        }
+            const QFontMetricsF metrics(candidate);
+            return Cell{metrics.horizontalAdvance(letters) / letters.size(), metrics.height()};
+        };
+        const auto fits = [](Cell cell) { return cell.width <= kWidth && cell.height <= kHeight; };
+        // Every size measured makes a font engine of its own, a good part
+        // of the start. Letters widen and lines grow in proportion to the
+        // size, within a hundredth: measured once at the usual answer, the
+        // other sizes are foretold, and measured only where the foretelling
+        // comes within 2% of the cell.
+        constexpr int kSmallest = 9;
+        const Cell smallest = measure(kSmallest);
+        const auto foretoldFits = [&](int pixels) {
+            const qreal scale = qreal(pixels) / kSmallest;
+            const Cell foretold{smallest.width * scale, smallest.height * scale};
+            const bool clearlyIn = foretold.width <= kWidth * 0.98 && foretold.height <= kHeight * 0.98;
+            const bool clearlyOut = foretold.width > kWidth * 1.02 || foretold.height > kHeight * 1.02;
+            return clearlyIn || (!clearlyOut && fits(measure(pixels)));
+        };
+        int pixels = 13;
+        while (pixels > kSmallest && !foretoldFits(pixels))
+            --pixels;
+        candidate.setPixelSize(pixels);
         return candidate;
     }();
     return font;
