@@ -11,7 +11,7 @@ using card_texts::RowOf;
 
 namespace {
 
-constexpr int kUnknownCardPicture = 195;
+constexpr int kUnknownCardPicture = pictures::kStripedBack;
 
 // The row of block whose text equals text, or -1.
 template <std::size_t Rows, std::size_t Width>
@@ -49,5 +49,5 @@ int card_texts::CardPictureNumberOfText(const char* rank, const char* suit) {
     if (s < 0) return kUnknownCardPicture;
     const int r = IndexOf(rank, kRankBlock);
     if (r < 0) return kUnknownCardPicture;
-    return kCardPictures[s][r];
+    return pictures::kCardPictures[s][r];
 }

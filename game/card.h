@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "card_pictures.h"
 #include "picture.h"
+#include "resource_ids.h"
 
 // A playing card as a value. rank and suit point at the shared texts of
 // kRankTexts and kSuitTexts, so two cards share a suit exactly when their
@@ -83,9 +83,10 @@ inline bool Beats(const Card& card, const Card& attack, const Card& trump) {
     return card.suit == trump.suit && card.suit != attack.suit;
 }
 
-// The picture resource showing the card; 195 for texts that name no card.
+// The picture resource showing the card; the striped back for texts that
+// name no card.
 inline int CardPictureNumber(const char* rank, const char* suit) {
     const int s = card_texts::RowOf(suit, card_texts::kSuitBlock);
     const int r = card_texts::RowOf(rank, card_texts::kRankBlock);
-    return s >= 0 && r >= 0 ? kCardPictures[s][r] : card_texts::CardPictureNumberOfText(rank, suit);
+    return s >= 0 && r >= 0 ? pictures::kCardPictures[s][r] : card_texts::CardPictureNumberOfText(rank, suit);
 }

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "controls.h"
 #include "game.h"
 #include "hand.h"
+#include "resource_ids.h"
 
 void Game::ComputerAttack() {
     GameState& s = m_state;

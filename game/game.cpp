@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "controls.h"
 #include "hand.h"
+#include "resource_ids.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ void Game::StartNewGame() {
     BuildDeck();
     s.m_trump = s.m_deck[0];
     m_view.ShowTrumpPicture(s.m_trump.picture);
-    s.m_backPicture = m_view.LoadPicture(196);
-    s.m_emptyPicture = m_view.LoadPicture(197);
+    s.m_backPicture = m_view.LoadPicture(pictures::kMarbledBack);
+    s.m_emptyPicture = m_view.LoadPicture(pictures::kFelt);
     m_view.ShowDeckPicture(s.m_backPicture);
     m_view.ClearTableImages();
     DealToComputer(6);

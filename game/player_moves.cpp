@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "controls.h"
 #include "game.h"
 #include "hand.h"
+#include "resource_ids.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "controls.h"
 #include "hand.h"
+#include "resource_ids.h"
 
 namespace {
 

@@ -3,18 +3,20 @@
 
 #include "dialogs/about_dialog.h"
 
+#include "game/resource_ids.h"
+
 namespace res {
 namespace {
 
 using namespace style;
 
 constexpr ControlTemplate kControls[] = {
-    IconControl(kNoId, 11, 17, 20, 20, 0, 200),
+    IconControl(kNoId, 11, 17, 20, 20, 0, pictures::kWindowIcon),
     TextControl(kNoId, 40, 10, 119, 8, kNoPrefix, "Tarvo game v.0.2"),
     TextControl(kNoId, 40, 22, 170, 8, 0, "A card game against the computer."),
     ButtonControl(kIdOk, 178, 7, 50, 14, kDefaultButton | kTabStop, "OK"),
-    TextControl(1036, 40, 34, 170, 8, 0, "mailto: tarvo@example.org"),
-    TextControl(1037, 40, 46, 170, 8, 0, "https://tarvo.example.org/"),
+    TextControl(controls::kMailLink, 40, 34, 170, 8, 0, "mailto: tarvo@example.org"),
+    TextControl(controls::kWebLink, 40, 46, 170, 8, 0, "https://tarvo.example.org/"),
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 // The About box: the icon, the name and version, one line about the game,
-// OK, and the e-mail (1036) and web (1037) link labels.
+// OK, and the e-mail and web link labels.
 
 #include "dialogs/dialog_template.h"
 

@@ -3,6 +3,8 @@
 
 #include "dialogs/history_dialog.h"
 
+#include "game/resource_ids.h"
+
 namespace res {
 namespace {
 
@@ -10,7 +12,8 @@ using namespace style;
 
 constexpr ControlTemplate kControls[] = {
     ButtonControl(kIdOk, 94, 149, 50, 14, kDefaultButton | kTabStop, "OK"),
-    EditControl(1035, 7, 7, 225, 139, kMultiLine | kReadOnly | kVScroll | kHScroll | kBorder | kTabStop, ""),
+    EditControl(controls::kChangeLogEdit, 7, 7, 225, 139,
+                kMultiLine | kReadOnly | kVScroll | kHScroll | kBorder | kTabStop, ""),
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The change log: OK and a read-only edit (1035) that the dialog fills
-// with the change log's text.
+// The change log: OK and a read-only edit that the dialog fills with the
+// change log's text.
 
 #include "dialogs/dialog_template.h"
 

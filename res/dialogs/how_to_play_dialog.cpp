@@ -3,6 +3,7 @@
 
 #include "dialogs/how_to_play_dialog.h"
 
+#include "game/resource_ids.h"
 #include "strings/strings.h"
 
 namespace res {
@@ -12,7 +13,7 @@ using namespace style;
 
 constexpr ControlTemplate kControls[] = {
     ButtonControl(kIdOk, 125, 208, 50, 14, kDefaultButton | kTabStop, "OK"),
-    TextControl(1038, 7, 7, 286, 196, kNoPrefix, kHowToPlay),
+    TextControl(controls::kHowToPlayText, 7, 7, 286, 196, kNoPrefix, kHowToPlay),
 };
 
 }  // namespace

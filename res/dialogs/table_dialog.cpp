@@ -3,11 +3,14 @@
 
 #include "dialogs/table_dialog.h"
 
+#include "game/resource_ids.h"
 #include "menu/table_menu.h"
 
 namespace res {
 namespace {
 
+using namespace controls;
+using namespace pictures;
 using namespace style;
 
 // Every card place is 46 x 58 units, which holds a 69 x 94 picture.
@@ -15,55 +18,61 @@ constexpr int kW = 46;
 constexpr int kH = 58;
 constexpr unsigned kTablePlace = kSunken | kClientEdge;
 constexpr unsigned kButton = kTabStop | kDisabled;
+// The window shows its own pictures before it is first shown, so which
+// cards these are means nothing.
+constexpr int kQueenOfClubs = kCardPictures[kClubs][kQueen];
+constexpr int kKingOfHearts = kCardPictures[kHearts][kKing];
+constexpr int kAceOfHearts = kCardPictures[kHearts][kAce];
+constexpr int kJackOfDiamonds = kCardPictures[kDiamonds][kJack];
 
 constexpr ControlTemplate kControls[] = {
     // The computer's hand; the order of creation is not left to right.
-    PictureControl(1002, 7, 7, kW, kH, kSunken, 155),
-    PictureControl(1004, 111, 7, kW, kH, kSunken, 155),
-    PictureControl(1003, 59, 7, kW, kH, kSunken, 155),
-    PictureControl(1006, 215, 7, kW, kH, kSunken, 155),
-    PictureControl(1005, 163, 7, kW, kH, kSunken, 155),
-    PictureControl(1007, 267, 7, kW, kH, kSunken, 155),
+    PictureControl(kComputerPlaces[0], 7, 7, kW, kH, kSunken, kQueenOfClubs),
+    PictureControl(kComputerPlaces[2], 111, 7, kW, kH, kSunken, kQueenOfClubs),
+    PictureControl(kComputerPlaces[1], 59, 7, kW, kH, kSunken, kQueenOfClubs),
+    PictureControl(kComputerPlaces[4], 215, 7, kW, kH, kSunken, kQueenOfClubs),
+    PictureControl(kComputerPlaces[3], 163, 7, kW, kH, kSunken, kQueenOfClubs),
+    PictureControl(kComputerPlaces[5], 267, 7, kW, kH, kSunken, kQueenOfClubs),
     TextControl(kNoId, 318, 13, 44, 8, 0, "Computer has"),
-    TextControl(1000, 336, 25, 8, 8, 0, "6"),
+    TextControl(kComputerCounter, 336, 25, 8, 8, 0, "6"),
     TextControl(kNoId, 331, 37, 18, 8, 0, "cards"),
     // The player's hand: only these places report clicks.
-    PictureControl(1008, 7, 254, kW, kH, kSunken | kNotify, 181),
+    PictureControl(kPlayerPlaces[0], 7, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
     TextControl(kNoId, 324, 263, 32, 8, 0, "You have"),
-    TextControl(1001, 336, 275, 8, 8, 0, "6"),
+    TextControl(kPlayerCounter, 336, 275, 8, 8, 0, "6"),
     TextControl(kNoId, 331, 287, 18, 8, 0, "cards"),
-    PictureControl(1009, 59, 254, kW, kH, kSunken | kNotify, 181),
-    PictureControl(1010, 111, 254, kW, kH, kSunken | kNotify, 181),
-    PictureControl(1011, 163, 254, kW, kH, kSunken | kNotify, 181),
-    PictureControl(1012, 215, 254, kW, kH, kSunken | kNotify, 181),
-    PictureControl(1013, 267, 254, kW, kH, kSunken | kNotify, 181),
-    // The attack row: slot k is not control 1014 + k.
-    PictureControl(1014, 7, 148, kW, kH, kTablePlace, 155),
-    PictureControl(1015, 143, 149, kW, kH, kTablePlace, 155),
-    PictureControl(1016, 75, 149, kW, kH, kTablePlace, 155),
-    PictureControl(1017, 279, 149, kW, kH, kTablePlace, 155),
-    PictureControl(1018, 211, 149, kW, kH, kTablePlace, 155),
-    PictureControl(1019, 347, 149, kW, kH, kTablePlace, 155),
+    PictureControl(kPlayerPlaces[1], 59, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
+    PictureControl(kPlayerPlaces[2], 111, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
+    PictureControl(kPlayerPlaces[3], 163, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
+    PictureControl(kPlayerPlaces[4], 215, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
+    PictureControl(kPlayerPlaces[5], 267, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
+    // The attack row, not created in the order of its slots.
+    PictureControl(kAttackPlaces[0], 7, 148, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kAttackPlaces[2], 143, 149, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kAttackPlaces[1], 75, 149, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kAttackPlaces[4], 279, 149, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kAttackPlaces[3], 211, 149, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kAttackPlaces[5], 347, 149, kW, kH, kTablePlace, kQueenOfClubs),
     // The defence row, each place over the lower right of its attack card.
-    PictureControl(1020, 22, 189, kW, kH, kTablePlace, 155),
-    PictureControl(1021, 90, 189, kW, kH, kTablePlace, 155),
-    PictureControl(1022, 158, 189, kW, kH, kTablePlace, 155),
-    PictureControl(1023, 226, 189, kW, kH, kTablePlace, 155),
-    PictureControl(1024, 294, 189, kW, kH, kTablePlace, 155),
-    PictureControl(1025, 362, 189, kW, kH, kTablePlace, 155),
+    PictureControl(kDefencePlaces[0], 22, 189, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kDefencePlaces[1], 90, 189, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kDefencePlaces[2], 158, 189, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kDefencePlaces[3], 226, 189, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kDefencePlaces[4], 294, 189, kW, kH, kTablePlace, kQueenOfClubs),
+    PictureControl(kDefencePlaces[5], 362, 189, kW, kH, kTablePlace, kQueenOfClubs),
     // The trump and, over its lower right, the deck.
-    PictureControl(1026, 123, 70, kW, kH, kTablePlace, 179),
-    PictureControl(1027, 153, 84, kW, kH, kModalFrame, 171),
-    TextControl(1028, 210, 104, 9, 8, 0, "36"),
+    PictureControl(kTrumpPlace, 123, 70, kW, kH, kTablePlace, kAceOfHearts),
+    PictureControl(kDeckPlace, 153, 84, kW, kH, kModalFrame, kJackOfDiamonds),
+    TextControl(kDeckCounter, 210, 104, 9, 8, 0, "36"),
     TextControl(kNoId, 224, 104, 55, 8, 0, "cards left in deck"),
-    ButtonControl(1029, 318, 298, 42, 14, kButton, "Scroll"),
-    ButtonControl(1030, 225, 127, 38, 14, kButton, "OK"),
-    ButtonControl(1031, 278, 127, 38, 14, kButton, "Take"),
-    TextControl(1032, 15, 89, 101, 39, 0, "hints...."),
+    ButtonControl(kScrollButton, 318, 298, 42, 14, kButton, "Scroll"),
+    ButtonControl(kOkButton, 225, 127, 38, 14, kButton, "OK"),
+    ButtonControl(kTakeButton, 278, 127, 38, 14, kButton, "Take"),
+    TextControl(kHintLine, 15, 89, 101, 39, 0, "hints...."),
     TextControl(kNoId, 174, 74, 54, 8, 0, "<-- master card"),
     // The trash is decoration: it always shows the card back.
-    PictureControl(1033, 355, 59, 53, 64, kModalFrame | kClientEdge, 196),
-    TextControl(1034, 354, 126, 10, 8, 0, "0"),
+    PictureControl(kTrashPicture, 355, 59, 53, 64, kModalFrame | kClientEdge, kMarbledBack),
+    TextControl(kTrashCounter, 354, 126, 10, 8, 0, "0"),
     TextControl(kNoId, 366, 126, 45, 8, 0, "cards in trash"),
 };
 

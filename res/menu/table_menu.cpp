@@ -3,6 +3,8 @@
 
 #include "menu/table_menu.h"
 
+#include "game/resource_ids.h"
+
 namespace res {
 namespace {
 

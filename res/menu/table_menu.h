@@ -3,17 +3,10 @@
 
 #pragma once
 
-// The menu bar of the table window, and its command numbers.
+// The menu bar of the table window; its commands are numbered in
+// game/resource_ids.h.
 
 #include "menu/menu_template.h"
-
-namespace commands {
-inline constexpr int kNewGame = 32776;
-inline constexpr int kExit = 32771;
-inline constexpr int kRules = 32772;
-inline constexpr int kHistory = 32775;
-inline constexpr int kAbout = 32773;
-}  // namespace commands
 
 namespace res {
 extern const MenuTemplate kTableMenu;

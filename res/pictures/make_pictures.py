@@ -11,8 +11,8 @@ deterministic: the same script always writes the same bytes.
 
 The parts: geometry (outlines), path_parser and svg_writer (path text in and
 out), card_style, suits, glyphs, card_faces, court_cards, backs and icons (the
-designs), picture_map (which card each number shows, read from the game's own
-table) and resources (the files).
+designs), picture_map (which card or back each number shows, read from the
+game's own numbers) and resources (the files).
 
 The pictures are parsed and drawn while the game starts, so they are kept
 cheap for Qt's SVG renderer: no text (the indices are our own glyph
@@ -33,7 +33,7 @@ from backs import felt, marbled_back, striped_back  # noqa: E402
 from card_faces import ace_card, pip_card  # noqa: E402
 from court_cards import COURT_FIGURES, court_card  # noqa: E402
 from icons import icon_program, icon_window  # noqa: E402
-from picture_map import card_pictures  # noqa: E402
+from picture_map import card_pictures, named_pictures  # noqa: E402
 from svg_writer import svg  # noqa: E402
 
 
@@ -48,12 +48,13 @@ def pictures():
         else:
             defs, body = pip_card(rank, suit)
         out[f"{number}.svg"] = svg(body, defs=defs)
-    for name, make in (("195", striped_back), ("196", marbled_back), ("197", felt)):
+    named = named_pictures()
+    for name, make in (("kStripedBack", striped_back), ("kMarbledBack", marbled_back), ("kFelt", felt)):
         defs, body = make()
-        out[f"{name}.svg"] = svg(body, defs=defs)
-    for name, make in (("icon-200", icon_window), ("icon-128", icon_program)):
+        out[f"{named[name]}.svg"] = svg(body, defs=defs)
+    for name, make in (("kWindowIcon", icon_window), ("kProgramIcon", icon_program)):
         defs, body = make()
-        out[f"{name}.svg"] = svg(body, 32, 32, defs)
+        out[f"icon-{named[name]}.svg"] = svg(body, 32, 32, defs)
     return out
 
 

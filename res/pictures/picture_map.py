@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Which card each picture number shows, read from the game's own table in
-game/card_pictures.h, so the game and the pictures cannot disagree."""
+"""Which card or back each picture number shows, read from the game's own
+numbers in game/resource_ids.h, so the game and the pictures cannot
+disagree."""
 
 import os
 import re
 
-HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "card_pictures.h")
+HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "resource_ids.h")
 
 RANKS = ["6", "7", "8", "9", "10", "J", "Q", "K", "A"]
 SUITS = ["hearts", "diamonds", "clubs", "spades"]
@@ -35,3 +36,25 @@ def card_pictures(path=HEADER):
     if len(cards) != len(RANKS) * len(SUITS):
         raise ValueError(f"{path}: a picture number is given to two cards")
     return cards
+
+
+# The pictures besides the cards, by their names in the header.
+NAMED = ["kStripedBack", "kMarbledBack", "kFelt", "kWindowIcon", "kProgramIcon"]
+
+
+def named_pictures(path=HEADER):
+    """{name: picture number} for the backs, the felt and the icons. Each
+    name must be given once, and no two pictures, cards included, may share
+    a number."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    named = {}
+    for name in NAMED:
+        found = re.findall(rf"^inline constexpr int {name} = (\d+);", text, re.M)
+        if len(found) != 1:
+            raise ValueError(f"{path}: {name} is given {len(found)} times")
+        named[name] = int(found[0])
+    numbers = list(named.values()) + list(card_pictures(path))
+    if len(set(numbers)) != len(numbers):
+        raise ValueError(f"{path}: a picture number is given to two pictures")
+    return named

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/controls.h"
 #include "game/game.h"
+#include "game/resource_ids.h"
 #include "random_player.h"
 #include "recording_view.h"
 #include "state_checks.h"

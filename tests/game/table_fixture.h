@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/controls.h"
 #include "game/game.h"
+#include "game/resource_ids.h"
 #include "recording_view.h"
 #include "stub_random.h"
 

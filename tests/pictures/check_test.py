@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The picture generator's check on a copy of the pictures with faults put
-in, and its reading of the game's table of card pictures."""
+in, and its reading of the game's picture numbers."""
 
 import os
 import shutil
@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 PICTURES = os.path.abspath(sys.argv.pop(1))
-HEADER = os.path.join(PICTURES, "..", "..", "game", "card_pictures.h")
+HEADER = os.path.join(PICTURES, "..", "..", "game", "resource_ids.h")
 sys.path.insert(0, PICTURES)
 
 import picture_map  # noqa: E402
@@ -49,13 +49,21 @@ class Check(unittest.TestCase):
         self.assertEqual(named, ["164.svg", "179.svg", "196.svg"])
 
     def test_a_card_given_another_picture_number_shows_in_the_pictures(self):
-        header = os.path.join(self.root, "game", "card_pictures.h")
+        header = os.path.join(self.root, "game", "resource_ids.h")
         with open(header, encoding="utf-8") as f:
             text = f.read()
         # Swaps the pictures of the queen and the ace of hearts.
         with open(header, "w", encoding="utf-8") as f:
             f.write(text.replace("174, 181, 179}", "179, 181, 174}"))
         self.assertEqual(check(self.folder), (1, ["174.svg", "179.svg"]))
+
+    def test_a_back_given_another_number_shows_in_the_pictures(self):
+        header = os.path.join(self.root, "game", "resource_ids.h")
+        with open(header, encoding="utf-8") as f:
+            text = f.read()
+        with open(header, "w", encoding="utf-8") as f:
+            f.write(text.replace("kFelt = 197;", "kFelt = 198;"))
+        self.assertEqual(check(self.folder), (1, ["197.svg", "198.svg"]))
 
     def append(self, name, text):
         with open(os.path.join(self.folder, name), "a", encoding="utf-8") as f:
@@ -71,6 +79,10 @@ class PictureMap(unittest.TestCase):
         self.assertEqual(cards[191], ("10", "spades"))
         self.assertNotIn(164, cards)
 
+    def test_reads_the_backs_and_icons_of_the_game(self):
+        self.assertEqual(picture_map.named_pictures(HEADER), {
+            "kStripedBack": 195, "kMarbledBack": 196, "kFelt": 197, "kWindowIcon": 200, "kProgramIcon": 128})
+
     def test_refuses_a_table_it_cannot_read_safely(self):
         with open(HEADER, encoding="utf-8") as f:
             good = f.read()
@@ -82,12 +94,29 @@ class PictureMap(unittest.TestCase):
             ("no table", good.replace("kCardPictures", "kOther")),
         ]
         with tempfile.TemporaryDirectory() as folder:
-            header = os.path.join(folder, "card_pictures.h")
+            header = os.path.join(folder, "resource_ids.h")
             for holds, text in rows:
                 with open(header, "w", encoding="utf-8") as f:
                     f.write(text)
                 with self.subTest(holds), self.assertRaises(ValueError):
                     picture_map.card_pictures(header)
+
+    def test_refuses_named_pictures_it_cannot_read_safely(self):
+        with open(HEADER, encoding="utf-8") as f:
+            good = f.read()
+        rows = [
+            ("a name missing", good.replace("kFelt = 197;", "kGreen = 197;")),
+            ("a name given twice", good + "inline constexpr int kFelt = 199;\n"),
+            ("a back on a card's number", good.replace("kMarbledBack = 196;", "kMarbledBack = 175;")),
+            ("two backs on one number", good.replace("kFelt = 197;", "kFelt = 196;")),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            header = os.path.join(folder, "resource_ids.h")
+            for holds, text in rows:
+                with open(header, "w", encoding="utf-8") as f:
+                    f.write(text)
+                with self.subTest(holds), self.assertRaises(ValueError):
+                    picture_map.named_pictures(header)
 
 
 if __name__ == "__main__":

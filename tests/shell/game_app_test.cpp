@@ -12,7 +12,7 @@
 
 #include "about_dlg.h"
 #include "close_as_user.h"
-#include "game/controls.h"
+#include "game/resource_ids.h"
 #include "game_app.h"
 #include "history_dlg.h"
 #include "menu_driver.h"

@@ -3,8 +3,8 @@
 
 #include "random_player.h"
 
-#include "game/controls.h"
 #include "game/hand.h"
+#include "game/resource_ids.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "game/controls.h"
+#include "game/resource_ids.h"
 
 namespace {
 

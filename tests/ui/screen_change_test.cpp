@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/controls.h"
+#include "game/resource_ids.h"
 #include "picture_ctrl.h"
 #include "stacked_deck.h"
 #include "table_dlg.h"

@@ -13,8 +13,7 @@
 
 #include <cstdlib>
 
-#include "game/controls.h"
-#include "menu/table_menu.h"
+#include "game/resource_ids.h"
 #include "picture_ctrl.h"
 #include "stacked_deck.h"
 #include "table_dlg.h"

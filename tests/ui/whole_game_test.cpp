@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/controls.h"
 #include "game/game.h"
+#include "game/resource_ids.h"
 #include "picture_names.h"
 #include "recording_view.h"
 #include "stub_random.h"

@@ -4,12 +4,10 @@
 #include "about_dlg.h"
 
 #include "dialogs/about_dialog.h"
+#include "game/resource_ids.h"
 #include "link_label.h"
 
 namespace {
-
-constexpr int kMailLinkId = 1036;
-constexpr int kWebLinkId = 1037;
 
 // The mail label shows "mailto: " and the address; its target has no space.
 const QString kMailTarget = QStringLiteral("mailto:tarvo@example.org");
@@ -20,11 +18,11 @@ const QString kWebTarget = QStringLiteral("https://tarvo.example.org/");
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::kAboutDialog, parent) {}
 
 QWidget* CAboutDlg::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
-    if (control.id != kMailLinkId && control.id != kWebLinkId)
+    if (control.id != controls::kMailLink && control.id != controls::kWebLink)
         return CDialog::CreateControl(control, parent);
     auto* label = new CLinkLabel(QString::fromUtf8(control.text), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    (control.id == kMailLinkId ? m_mailLink : m_webLink) = label;
+    (control.id == controls::kMailLink ? m_mailLink : m_webLink) = label;
     return label;
 }
 

@@ -6,20 +6,15 @@
 #include <QPlainTextEdit>
 
 #include "dialogs/history_dialog.h"
+#include "game/resource_ids.h"
 #include "strings/strings.h"
-
-namespace {
-
-constexpr int kChangeLogEdit = 1035;
-
-}  // namespace
 
 CHistoryDlg::CHistoryDlg(QWidget* parent) : CDialog(res::kHistoryDialog, parent) {}
 
 void CHistoryDlg::OnInitDialog() {
-    SetDlgItemText(kChangeLogEdit, QString::fromUtf8(res::kChangeLog));
+    SetDlgItemText(controls::kChangeLogEdit, QString::fromUtf8(res::kChangeLog));
     // Both bars stay, also while the text would fit without one.
-    auto* edit = GetDlgItem<QPlainTextEdit>(kChangeLogEdit);
+    auto* edit = GetDlgItem<QPlainTextEdit>(controls::kChangeLogEdit);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

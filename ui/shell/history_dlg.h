@@ -3,8 +3,8 @@
 
 #pragma once
 
-// CHistoryDlg: dialog 198, the change log in a read-only edit. It ends by
-// OK, Enter, Escape or its close box and changes nothing in the game.
+// CHistoryDlg: the change log in a read-only edit. It ends by OK, Enter,
+// Escape or its close box and changes nothing in the game.
 
 #include "dialog.h"
 

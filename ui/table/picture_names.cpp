@@ -4,19 +4,12 @@
 #include "picture_names.h"
 
 #include "game/card.h"
-
-namespace {
-
-constexpr int kStripedBack = 195;
-constexpr int kMarbledBack = 196;
-constexpr int kFelt = 197;
-
-}  // namespace
+#include "game/resource_ids.h"
 
 QString PictureName(int number) {
-    if (number == kStripedBack || number == kMarbledBack)
+    if (number == pictures::kStripedBack || number == pictures::kMarbledBack)
         return QStringLiteral("card back");
-    if (number == kFelt)
+    if (number == pictures::kFelt)
         return QStringLiteral("empty place");
     for (const char* suit : kSuitTexts) {
         for (const char* rank : kRankTexts) {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/controls.h"
+#include "game/resource_ids.h"
 
 namespace {
 

@@ -9,9 +9,8 @@
 
 #include "about_dlg.h"
 #include "dialogs/table_dialog.h"
-#include "game/controls.h"
+#include "game/resource_ids.h"
 #include "history_dlg.h"
-#include "menu/table_menu.h"
 #include "message_box.h"
 #include "picture_cache.h"
 #include "picture_ctrl.h"
@@ -19,8 +18,6 @@
 #include "place_descriptions.h"
 
 namespace {
-
-constexpr int kWindowIcon = 200;
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -32,7 +29,7 @@ CTableDlg::CTableDlg(RandomSource* random, QWidget* parent)
     : CDialog(res::kTableDialog, parent), TableView(m_gameState), m_game(m_gameState, *this, random) {}
 
 void CTableDlg::OnInitDialog() {
-    setWindowIcon(WindowIcon(kWindowIcon));
+    setWindowIcon(WindowIcon(pictures::kWindowIcon));
     for (const auto& [place, where] : PlaceDescriptions())
         GetDlgItem(place)->setAccessibleDescription(where);
     m_pictures.SetDevicePixelRatio(devicePixelRatioF());

@@ -3,7 +3,7 @@
 
 #include "shadow_game.h"
 
-#include "game/controls.h"
+#include "game/resource_ids.h"
 
 QString Shadow::Snapshot() const {
     using namespace controls;

@@ -7,7 +7,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "game/controls.h"
+#include "game/resource_ids.h"
 #include "menu_driver.h"
 #include "picture_ctrl.h"
 #include "table_dlg.h"
