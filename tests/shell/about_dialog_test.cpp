@@ -11,6 +11,7 @@
 #include "link_label.h"
 #include "message_boxes.h"
 #include "qtest_main.h"
+#include "show_dialog.h"
 
 class AboutDialogTest : public QObject {
     Q_OBJECT
@@ -79,9 +80,7 @@ QPoint AwayFromLinks(QWidget* dialog) {
 
 void AboutDialogTest::init() {
     m_dialog = std::make_unique<CAboutDlg>();
-    m_dialog->Create();
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(ShowOnScreen(*m_dialog));
 }
 
 void AboutDialogTest::cleanup() {

@@ -239,10 +239,8 @@ void GameAppTest::f1ShowsHowToPlay() {
         QCOMPARE(Shown(table), before);
         QVERIFY(table->isVisible());
 
-        // The table answers Escape again. Offscreen no window manager hands
-        // it back the activation.
-        table->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(table));
+        // The table answers Escape again, once it has the keys back.
+        QVERIFY(Activate(table));
         QTest::keyClick(table->windowHandle(), Qt::Key_Escape);
         ended = !table->isVisible();
     }));
@@ -356,9 +354,7 @@ void GameAppTest::escapeEndsTheTableAfterKeyboardMenus() {
         QCOMPARE(sideDialogs, item ? 1 : 0);
         QCOMPARE(about.Seen(), item == Qt::Key_A);
 
-        // Offscreen no window manager hands the table back the activation.
-        table->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(table));
+        QVERIFY(Activate(table));
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(window, Qt::Key_Escape);
         ended = !table->isVisible();

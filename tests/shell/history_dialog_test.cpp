@@ -10,6 +10,7 @@
 #include "history_dlg.h"
 #include "message_boxes.h"
 #include "qtest_main.h"
+#include "show_dialog.h"
 #include "strings/strings.h"
 
 class HistoryDialogTest : public QObject {
@@ -59,9 +60,7 @@ void HistoryDialogTest::changeLogIsNineLinesApartByCrLf() {
 
 void HistoryDialogTest::showsTheChangeLogLineByLine() {
     CHistoryDlg dialog;
-    dialog.Create();
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(ShowOnScreen(dialog));
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("ChangeLog"));
     auto* edit = dialog.GetDlgItem<QPlainTextEdit>(kEdit);
@@ -84,9 +83,7 @@ void HistoryDialogTest::showsTheChangeLogLineByLine() {
 
 void HistoryDialogTest::acceptsNoTyping() {
     CHistoryDlg dialog;
-    dialog.Create();
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(ShowOnScreen(dialog));
     auto* edit = dialog.GetDlgItem<QPlainTextEdit>(kEdit);
     const QString before = edit->toPlainText();
 

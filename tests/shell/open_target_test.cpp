@@ -21,6 +21,7 @@
 
 #include "qtest_main.h"
 #include "open_target.h"
+#include "show_dialog.h"
 
 // Runs OpenTarget for real against a made-up desktop: a stub xdg-open and a
 // browser script that record their arguments, desktop entries and
@@ -370,9 +371,7 @@ void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
     InstallSlowXdgOpen(3);
     NextMessageBox unexpected;
     auto dialog = std::make_unique<CAboutDlg>();
-    dialog->Create();
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(ShowOnScreen(*dialog));
     auto* web = dialog->GetDlgItem<CLinkLabel>(1037);
     int paints = 0;
     PaintCounter counter(dialog.get(), &paints);

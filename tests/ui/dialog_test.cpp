@@ -21,6 +21,7 @@
 #include "menu_driver.h"
 #include "message_box.h"
 #include "picture_ctrl.h"
+#include "show_dialog.h"
 #include "table_driver.h"
 
 namespace {
@@ -154,9 +155,7 @@ TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {
 
 TEST(Dialog, ButtonsNotifyingPicturesAndMenuItemsSendTheirCommands) {
     EndingDialog dialog;
-    dialog.Create();
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(ShowOnScreen(dialog));
 
     QTest::mouseClick(dialog.GetDlgItem(kPlace), Qt::LeftButton);
     QTest::mouseClick(dialog.GetDlgItem(kStill), Qt::LeftButton);
@@ -224,9 +223,7 @@ TEST(Dialog, BordersLieAroundThePicture) {
         const ControlTemplate controls[] = {PictureControl(kPlace, 5, 5, 46, 58, c.styles, 181)};
         const DialogTemplate framing{"Borders", 60, 70, 0, nullptr, controls};
         CDialog dialog(framing);
-        dialog.Create();
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(ShowOnScreen(dialog));
         auto* place = dialog.GetDlgItem<CPictureCtrl>(kPlace);
         ASSERT_NE(place, nullptr);
         EXPECT_EQ(place->size(), QSize(69, 94) + QSize(2, 2) * c.width);
