@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "game/card.h"
+#include "game/resource_ids.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(CardTexts, CopiesCompareLikeTheSharedTexts) {
     }
     // A text inside a shared one is not that one: "0" is the end of "10".
     EXPECT_EQ(RankValue(kRankTexts[4] + 1), 0);
-    EXPECT_EQ(CardPictureNumber(kRankTexts[0], kSuitTexts[1] + 1), 195);
+    EXPECT_EQ(CardPictureNumber(kRankTexts[0], kSuitTexts[1] + 1), pictures::kStripedBack);
 }
 
 struct BeatsCase {
@@ -112,24 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Cards, BeatsTest, ::testing::Values(
     BeatsCase{"trump queen on a trump king", RQ, H, RK, H, false}),
     NamedByWhat{});
 
+// The numbers themselves are pinned in resource_ids_test.cpp.
 TEST(CardPictureNumber, MatchesThePictureResources) {
-    // Each suit's pictures run queen, 6, 7, 8, 9, ace, jack, king, 10
-    // from the suit's first number.
-    const int firstPicture[4] = {174, 165, 155, 183};  // hearts, diamonds, clubs, spades
-    const int place[9] = {1, 2, 3, 4, 8, 6, 0, 7, 5};   // of 6, 7, 8, 9, 10, J, Q, K, A
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 9; ++r) {
-            EXPECT_EQ(CardPictureNumber(kRankTexts[r], kSuitTexts[s]), firstPicture[s] + place[r])
+            EXPECT_EQ(CardPictureNumber(kRankTexts[r], kSuitTexts[s]), pictures::kCardPictures[s][r])
                 << kRankTexts[r] << " of " << kSuitTexts[s];
         }
     }
 }
 
 TEST(CardPictureNumber, GivesTheOtherBackForTextsThatNameNoCard) {
-    EXPECT_EQ(CardPictureNumber("5", "hearts"), 195);
-    EXPECT_EQ(CardPictureNumber("6", "stars"), 195);
-    EXPECT_EQ(CardPictureNumber("", ""), 195);
-    EXPECT_EQ(CardPictureNumber("Hearts", "6"), 195);
+    using pictures::kStripedBack;
+    EXPECT_EQ(CardPictureNumber("5", "hearts"), kStripedBack);
+    EXPECT_EQ(CardPictureNumber("6", "stars"), kStripedBack);
+    EXPECT_EQ(CardPictureNumber("", ""), kStripedBack);
+    EXPECT_EQ(CardPictureNumber("Hearts", "6"), kStripedBack);
 }
 
 }  // namespace

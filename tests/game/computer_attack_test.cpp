@@ -10,6 +10,7 @@
 namespace {
 
 using namespace controls;
+using pictures::kFelt;
 
 struct LeadCase {
     const char* what;
@@ -33,7 +34,8 @@ TEST_P(LeadTest, LeadFollowsThePreferences) {
     game.ComputerAttack();
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "ShowAttackCard(0, " + Pic(c.lead) + ")",
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        "ShowAttackCard(0, " + Pic(c.lead) + ")",
         "ShowComputerHand()", "SetHint(\"Try to beat this...\")"})) << c.what;
     EXPECT_EQ(AttackRow(), (std::vector<std::string>{c.lead})) << c.what;
     EXPECT_EQ(state.m_suitRemembered, 0);
@@ -102,8 +104,9 @@ TEST_F(ComputerAttackTest, NothingToAddEndsTheAttackAndTheComputerDrawsFirst) {
     game.ComputerAttack();
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "EnableButton(1031, off)",
-        "ClearTableImages()", "EnableButton(1029, off)", "ShowComputerHand()", "ShowPlayerHand()",
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        logged::EnableButton(kTakeButton, false),
+        "ClearTableImages()", logged::EnableButton(kScrollButton, false), "ShowComputerHand()", "ShowPlayerHand()",
         "SetHint(\"Fine, your move now\")"}));
     EXPECT_EQ(state.m_trashCount, trash + 2);
     EXPECT_EQ(ComputerHand(), (std::vector<std::string>{"Kc", "Qs", "Qc", "Kd", "Ad", "As"}));
@@ -133,10 +136,12 @@ TEST_F(ComputerAttackTest, ThePlayersLastCardEndsTheAttackAndTheGame) {
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
         "ShowDefenceCard(0, " + Pic("10s") + ")", "ShowPlayerHand()",
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "EnableButton(1031, off)",
-        "ClearTableImages()", "ShowDeckPicture(197)", "ShowTrumpPicture(197)",
-        "ShowMessage(\"You have won\")", "CloseTable()", "ShowDeckPicture(197)",
-        "ShowTrumpPicture(197)", "EnableButton(1029, off)", "ShowComputerHand()", "ShowPlayerHand()",
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        logged::EnableButton(kTakeButton, false),
+        "ClearTableImages()", logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt),
+        "ShowMessage(\"You have won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+        logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false), "ShowComputerHand()",
+        "ShowPlayerHand()",
         "SetHint(\"No more cards on hands\")"}));
     EXPECT_EQ(view.Messages().size(), 1u);
     EXPECT_EQ(state.m_result, ResultAnnounced);
@@ -161,7 +166,8 @@ TEST_F(ComputerAttackTest, AnEmptyHandOnAnEmptyTableStopsAtOnce) {
     game.ComputerAttack();
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "EnableButton(1031, off)"}));
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        logged::EnableButton(kTakeButton, false)}));
     EXPECT_EQ(state.m_playerDefends, 0);
     EXPECT_EQ(view.TextIn(kHintLine), "earlier hint");
 }

@@ -58,8 +58,8 @@ TEST_F(ComputerDefenceTest, BeatenCardLeavesTheRoundOpenForOk) {
     game.OnHandCard(0);
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(0, " + Pic("8s") + ")", "EnableButton(1029, off)", "ShowPlayerHand()",
-        "ShowDefenceCard(0, " + Pic("9s") + ")", "ShowComputerHand()", "EnableButton(1030, on)",
+        "ShowAttackCard(0, " + Pic("8s") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
+        "ShowDefenceCard(0, " + Pic("9s") + ")", "ShowComputerHand()", logged::EnableButton(kOkButton, true),
         "SetHint(\"Press OK to end your move, or add another card\")"}));
     EXPECT_EQ(ComputerHand(), (std::vector<std::string>{"Ks", "Ad"}));
     EXPECT_EQ(state.m_computerHand[2].picture, state.m_emptyPicture);
@@ -77,8 +77,8 @@ TEST_F(ComputerDefenceTest, TakesTheTableInPairOrderAndThePlayerLeadsAgain) {
 
     EXPECT_EQ(ComputerHand(), (std::vector<std::string>{"Ad", "Ac", "7c", "9s", "8c", "9h", "10s"}));
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(2, " + Pic("9h") + ")", "EnableButton(1029, off)", "ShowPlayerHand()",
-        "ClearTableImages()", "ShowComputerHand()", "EnableButton(1029, off)", "ShowPlayerHand()",
+        "ShowAttackCard(2, " + Pic("9h") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
+        "ClearTableImages()", "ShowComputerHand()", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
         "SetHint(\"Computer couldn't beat the cards, so it's again your move\")"}));
     EXPECT_EQ(state.m_playerCount, 6);
     EXPECT_EQ(state.m_trashCount, trash);
@@ -127,7 +127,7 @@ TEST_F(ComputerDefenceTest, BeatingThePlayersLastCardClosesTheRound) {
     game.OnHandCard(0);
     EXPECT_EQ(state.m_playerDefends, 1);
     EXPECT_EQ(state.m_playerCount, 6);
-    EXPECT_EQ(view.Log()[5], "EnableButton(1030, off)");
+    EXPECT_EQ(view.Log()[5], logged::EnableButton(kOkButton, false));
 }
 
 TEST_F(ComputerDefenceTest, BeatingWithItsLastCardOnAnEmptyDeckWinsTheGame) {

@@ -10,7 +10,10 @@
 namespace {
 
 using controls::kDeckCounter;
+using controls::kOkButton;
 using controls::kScrollButton;
+using controls::kTakeButton;
+using namespace pictures;
 
 // Notes what the counters read when UpdateCounters first runs.
 class FirstCountersView : public RecordingView {
@@ -47,12 +50,11 @@ TEST(StartNewGame, RunsItsFourteenStepsInOrder) {
         expected.push_back("LoadPicture(" +
                            std::to_string(CardPictureNumber(kRankTexts[i % 9], kSuitTexts[i / 9])) + ")");
     }
-    for (const char* entry : {"ShowTrumpPicture(175)", "LoadPicture(196)", "LoadPicture(197)",
-                              "ShowDeckPicture(196)", "ClearTableImages()",
-                              "EnableButton(1029, off)", "ShowComputerHand()", "ShowPlayerHand()",
-                              "UpdateCounters()", "SetHint(\"Your move...\")"}) {
-        expected.push_back(entry);
-    }
+    expected.insert(expected.end(), {
+        logged::ShowTrumpPicture(kCardPictures[kHearts][kSix]), logged::LoadPicture(kMarbledBack),
+        logged::LoadPicture(kFelt), logged::ShowDeckPicture(kMarbledBack), "ClearTableImages()",
+        logged::EnableButton(kScrollButton, false), "ShowComputerHand()", "ShowPlayerHand()",
+        "UpdateCounters()", "SetHint(\"Your move...\")"});
     EXPECT_EQ(view.Log(), expected);
     EXPECT_EQ(view.first, (std::vector<std::string>{"36", "0", "0", "0"}));
 
@@ -118,8 +120,8 @@ TEST_F(DealTest, NewGameInTheMiddleOfARoundDropsTheTable) {
     const std::vector<std::string>& log = view.Log();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-              (std::vector<std::string>{"EnableButton(1030, off)", "EnableButton(1031, off)",
-                                        "EnableButton(1029, off)"}));
+              (std::vector<std::string>{logged::EnableButton(kOkButton, false), logged::EnableButton(kTakeButton, false),
+                                        logged::EnableButton(kScrollButton, false)}));
     EXPECT_EQ(state.m_attackCount, 0);
     EXPECT_EQ(state.m_defenceCount, 0);
     EXPECT_EQ(state.m_computerCount, 6);
@@ -169,17 +171,18 @@ TEST_P(DealCaseTest, DealsTheTopCardsAndShowsTheDeckRunningOut) {
 
 INSTANTIATE_TEST_SUITE_P(Deal, DealCaseTest, ::testing::Values(
     DealCase{"six from a full deck", true, {"6h", "7h", "8h", "9h", "10h", "Jh", "Qh", "Kh"}, {}, 6,
-             {"8h", "9h", "10h", "Jh", "Qh", "Kh"}, 2, {"EnableButton(1029, off)"}},
+             {"8h", "9h", "10h", "Jh", "Qh", "Kh"}, 2, {logged::EnableButton(kScrollButton, false)}},
     DealCase{"two of three leave the trump alone", true, {"6h", "7c", "8c"}, {"9s"}, 2,
-             {"9s", "7c", "8c"}, 1, {"ShowDeckPicture(197)", "EnableButton(1029, off)"}},
+             {"9s", "7c", "8c"}, 1, {logged::ShowDeckPicture(kFelt), logged::EnableButton(kScrollButton, false)}},
     DealCase{"five wanted from two", false, {"6h", "7c"}, {"9s"}, 5,
-             {"9s", "6h", "7c"}, 0, {"ShowDeckPicture(197)", "ShowTrumpPicture(197)"}},
+             {"9s", "6h", "7c"}, 0, {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}},
     DealCase{"the last card is the trump", false, {"6h"}, {"9s"}, 1,
-             {"9s", "6h"}, 0, {"ShowTrumpPicture(197)", "ShowDeckPicture(197)"}},
+             {"9s", "6h"}, 0, {logged::ShowTrumpPicture(kFelt), logged::ShowDeckPicture(kFelt)}},
     DealCase{"an empty deck moves nothing", false, {}, {"9s", "10s", "Js"}, 3,
-             {"9s", "10s", "Js"}, 0, {"ShowDeckPicture(197)", "ShowTrumpPicture(197)"}},
+             {"9s", "10s", "Js"}, 0, {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}},
     DealCase{"an empty deck still runs the Scroll rule", true, {}, {"9s"}, 5,
-             {"9s"}, 0, {"ShowDeckPicture(197)", "ShowTrumpPicture(197)", "EnableButton(1029, off)"}}),
+             {"9s"}, 0,
+             {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)}}),
     NamedByWhat{});
 
 struct EndCase {
@@ -213,19 +216,19 @@ TEST_P(GameEndTest, AnnouncesTheResultOnceAndClosesTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Deal, GameEndTest, ::testing::Values(
     EndCase{"computer out of cards", false, {"7s", "8s"}, ResultNone,
-            {"ShowMessage(\"Computer has won\")", "CloseTable()", "ShowDeckPicture(197)",
-             "ShowTrumpPicture(197)"}, ResultComputerWon},
+            {"ShowMessage(\"Computer has won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+             logged::ShowTrumpPicture(kFelt)}, ResultComputerWon},
     EndCase{"both out of cards, computer dealt", false, {}, ResultNone,
-            {"ShowMessage(\"No winner this time\")", "CloseTable()", "ShowDeckPicture(197)",
-             "ShowTrumpPicture(197)"}, ResultNoWinner},
+            {"ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+             logged::ShowTrumpPicture(kFelt)}, ResultNoWinner},
     EndCase{"player out of cards", true, {"7s"}, ResultNone,
-            {"ShowMessage(\"You have won\")", "CloseTable()", "ShowDeckPicture(197)",
-             "ShowTrumpPicture(197)", "EnableButton(1029, off)"}, ResultPlayerWon},
+            {"ShowMessage(\"You have won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+             logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)}, ResultPlayerWon},
     EndCase{"both out of cards, player dealt", true, {}, ResultNone,
-            {"ShowMessage(\"No winner this time\")", "CloseTable()", "ShowDeckPicture(197)",
-             "ShowTrumpPicture(197)", "EnableButton(1029, off)"}, ResultNoWinner},
+            {"ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+             logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)}, ResultNoWinner},
     EndCase{"already announced", false, {"7s"}, ResultAnnounced,
-            {"CloseTable()", "ShowDeckPicture(197)", "ShowTrumpPicture(197)"}, ResultNone}),
+            {"CloseTable()", logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}, ResultNone}),
     NamedByWhat{});
 
 TEST_F(DealTest, BothHandsEmptyAtARoundEndGiveExactlyOneMessage) {
@@ -235,14 +238,15 @@ TEST_F(DealTest, BothHandsEmptyAtARoundEndGiveExactlyOneMessage) {
     game.OnHandCard(0);
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(0, " + Pic("7s") + ")", "EnableButton(1029, off)", "ShowPlayerHand()",
+        "ShowAttackCard(0, " + Pic("7s") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
         "ShowDefenceCard(0, " + Pic("9s") + ")", "ShowComputerHand()",
-        "EnableButton(1030, off)", "ClearTableImages()",
-        "ShowMessage(\"No winner this time\")", "CloseTable()", "ShowDeckPicture(197)",
-        "ShowTrumpPicture(197)", "EnableButton(1029, off)",
-        "CloseTable()", "ShowDeckPicture(197)", "ShowTrumpPicture(197)",
+        logged::EnableButton(kOkButton, false), "ClearTableImages()",
+        "ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+        logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false),
+        "CloseTable()", logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt),
         "ShowComputerHand()", "ShowPlayerHand()",
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "EnableButton(1031, off)"}));
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        logged::EnableButton(kTakeButton, false)}));
     ASSERT_EQ(view.Messages().size(), 1u);
     EXPECT_EQ(view.Messages()[0].result, ResultNoWinner);
     EXPECT_EQ(state.m_result, ResultAnnounced);
@@ -271,7 +275,7 @@ TEST_P(ScrollRuleTest, EveryDealToPlayerSetsScrollByTheCount) {
     game.DealToPlayer(c.n);
 
     EXPECT_EQ(view.IsEnabled(kScrollButton), c.scrollOn);
-    EXPECT_EQ(view.Log().back(), std::string("EnableButton(1029, ") + (c.scrollOn ? "on)" : "off)"));
+    EXPECT_EQ(view.Log().back(), logged::EnableButton(kScrollButton, c.scrollOn));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deal, ScrollRuleTest, ::testing::Values(

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace pictures;
+
 // Card i of the deck as built, before the shuffle.
 std::string BuildCard(int i) {
     return NameOf(Card{kRankTexts[i % 9], kSuitTexts[i / 9], kNoPicture});
@@ -37,8 +39,8 @@ TEST(BuildDeck, CountingStubLeavesTheBuildOrder) {
     Game game(t.state, t.view, &random);
     game.BuildDeck();
     for (int i = 0; i < 36; ++i) EXPECT_EQ(NameOf(t.state.m_deck[i]), BuildCard(i)) << i;
-    EXPECT_EQ(HeadlessView::NumberOf(t.state.m_deck[0].picture), 175);
-    EXPECT_EQ(HeadlessView::NumberOf(t.state.m_deck[35].picture), 188);
+    EXPECT_EQ(HeadlessView::NumberOf(t.state.m_deck[0].picture), kCardPictures[kHearts][kSix]);
+    EXPECT_EQ(HeadlessView::NumberOf(t.state.m_deck[35].picture), kCardPictures[kSpades][kAce]);
 }
 
 class ConstantDrawTest : public ::testing::TestWithParam<int> {};

@@ -21,8 +21,8 @@ TEST_F(PlayCardTest, FirstCardMayBeAnyCardATrumpToo) {
 
     // The computer holds no higher trump and takes.
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(0, " + Pic("Ah") + ")", "EnableButton(1029, off)", "ShowPlayerHand()",
-        "ClearTableImages()", "ShowComputerHand()", "EnableButton(1029, off)", "ShowPlayerHand()",
+        "ShowAttackCard(0, " + Pic("Ah") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
+        "ClearTableImages()", "ShowComputerHand()", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
         "SetHint(\"Computer couldn't beat the cards, so it's again your move\")"}));
     EXPECT_TRUE(view.Messages().empty());
     EXPECT_EQ(ComputerHand(), (std::vector<std::string>{"7s", "8d", "9c", "10s", "Js", "Qs", "Ah"}));
@@ -89,7 +89,7 @@ TEST_P(DefenceClickTest, OnlyACardThatBeatsIsLaid) {
         ASSERT_GE(view.Log().size(), 3u);
         EXPECT_EQ(view.Log()[0], "ShowDefenceCard(0, " + Pic(c.clicked) + ")");
         EXPECT_EQ(view.Log()[1], "ShowPlayerHand()");
-        EXPECT_EQ(view.Log()[2], "EnableButton(1031, on)");  // the computer's answer
+        EXPECT_EQ(view.Log()[2], logged::EnableButton(kTakeButton, true));  // the computer's answer
     } else {
         EXPECT_TRUE(view.Log().empty());
         EXPECT_TRUE(SameState(state, before));

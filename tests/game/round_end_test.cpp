@@ -9,6 +9,7 @@
 namespace {
 
 using namespace controls;
+using pictures::kFelt;
 
 class RoundEndTest : public TableTest {};
 
@@ -21,9 +22,10 @@ TEST_F(RoundEndTest, OkSendsThePairsToTheTrashRefillsAndTheComputerLeads) {
     game.OnOkButton();
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "EnableButton(1030, off)", "ClearTableImages()", "EnableButton(1029, off)",
+        logged::EnableButton(kOkButton, false), "ClearTableImages()", logged::EnableButton(kScrollButton, false),
         "ShowComputerHand()", "ShowPlayerHand()",
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "ShowAttackCard(0, " + Pic("Ad") + ")",
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        "ShowAttackCard(0, " + Pic("Ad") + ")",
         "ShowComputerHand()", "SetHint(\"Try to beat this...\")"}));
     EXPECT_EQ(state.m_trashCount, trash + 6);
     // The player draws the top three, the computer the three below.
@@ -48,7 +50,8 @@ TEST_F(RoundEndTest, OkWithAShortDeckServesThePlayerFirst) {
     EXPECT_EQ(state.m_computerHand[2].suit, state.m_trump.suit);  // the trump card, dealt last
     const std::vector<std::string>& log = view.Log();
     EXPECT_EQ(std::vector<std::string>(log.begin() + 2, log.begin() + 6), (std::vector<std::string>{
-        "ShowDeckPicture(197)", "EnableButton(1029, off)", "ShowDeckPicture(197)", "ShowTrumpPicture(197)"}));
+        logged::ShowDeckPicture(kFelt), logged::EnableButton(kScrollButton, false), logged::ShowDeckPicture(kFelt),
+        logged::ShowTrumpPicture(kFelt)}));
 }
 
 TEST_F(RoundEndTest, OkWithAnEmptyTableDoesNothing) {
@@ -72,8 +75,9 @@ TEST_F(RoundEndTest, TakePicksUpTheTableInPairOrderBehindTheHand) {
         "6c", "6d", "7h", "7c", "7s", "7d", "8d", "8c", "9d", "9s", "10c", "Jd"}));
     EXPECT_EQ(state.m_trashCount, trash);
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ClearTableImages()", "ShowComputerHand()", "ShowPlayerHand()", "EnableButton(1029, on)",
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "ShowAttackCard(0, " + Pic("Qd") + ")",
+        "ClearTableImages()", "ShowComputerHand()", "ShowPlayerHand()", logged::EnableButton(kScrollButton, true),
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        "ShowAttackCard(0, " + Pic("Qd") + ")",
         "ShowComputerHand()", "SetHint(\"Try to beat this...\")"}));
     EXPECT_EQ(state.m_suitRemembered, 0);  // diamonds, but no diamond below the queen
     EXPECT_EQ(state.m_playerDefends, 1);
@@ -143,9 +147,10 @@ TEST_F(RoundEndTest, TakingTheComputersLastCardEndsTheGameForTheComputer) {
 
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
         "ClearTableImages()", "ShowMessage(\"Computer has won\")", "CloseTable()",
-        "ShowDeckPicture(197)", "ShowTrumpPicture(197)", "ShowComputerHand()", "ShowPlayerHand()",
-        "EnableButton(1029, off)", "EnableButton(1031, on)", "EnableButton(1030, off)",
-        "EnableButton(1031, off)"}));
+        logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt), "ShowComputerHand()", "ShowPlayerHand()",
+        logged::EnableButton(kScrollButton, false), logged::EnableButton(kTakeButton, true),
+        logged::EnableButton(kOkButton, false),
+        logged::EnableButton(kTakeButton, false)}));
     EXPECT_EQ(state.m_result, ResultAnnounced);
     EXPECT_TRUE(view.Closed());
 }
@@ -158,8 +163,9 @@ TEST_F(RoundEndTest, TakeWithAnEmptyTablePicksUpNothingAndTheComputerLeads) {
 
     EXPECT_EQ(PlayerHand(), (std::vector<std::string>{"7d", "7c"}));
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ClearTableImages()", "ShowComputerHand()", "ShowPlayerHand()", "EnableButton(1029, off)",
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "ShowAttackCard(0, " + Pic("8d") + ")",
+        "ClearTableImages()", "ShowComputerHand()", "ShowPlayerHand()", logged::EnableButton(kScrollButton, false),
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        "ShowAttackCard(0, " + Pic("8d") + ")",
         "ShowComputerHand()", "SetHint(\"Try to beat this...\")"}));
     EXPECT_EQ(CheckInvariants(state), "");
 }

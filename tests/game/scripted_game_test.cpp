@@ -14,6 +14,7 @@
 namespace {
 
 using namespace controls;
+using pictures::kFelt;
 
 struct Step {
     PlayerEvent event;
@@ -121,11 +122,13 @@ TEST_F(ScriptedGame, BuildOrderDeckEndsWithThePlayersWin) {
     // The last card: the computer beats it, the player's refill finds the
     // deck and his hand empty, and the computer's lead finds no cards.
     EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(1, " + Pic("Ac") + ")", "EnableButton(1029, off)", "ShowPlayerHand()",
-        "ShowDefenceCard(1, " + Pic("7h") + ")", "ShowComputerHand()", "EnableButton(1030, off)",
-        "ClearTableImages()", "ShowMessage(\"You have won\")", "CloseTable()", "ShowDeckPicture(197)",
-        "ShowTrumpPicture(197)", "EnableButton(1029, off)", "ShowComputerHand()", "ShowPlayerHand()",
-        "EnableButton(1031, on)", "EnableButton(1030, off)", "EnableButton(1031, off)"}));
+        "ShowAttackCard(1, " + Pic("Ac") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
+        "ShowDefenceCard(1, " + Pic("7h") + ")", "ShowComputerHand()", logged::EnableButton(kOkButton, false),
+        "ClearTableImages()", "ShowMessage(\"You have won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+        logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false), "ShowComputerHand()",
+        "ShowPlayerHand()",
+        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
+        logged::EnableButton(kTakeButton, false)}));
     std::vector<std::string> messages;
     for (const RecordingView::Message& m : view.Messages()) messages.push_back(m.text);
     EXPECT_EQ(messages, (std::vector<std::string>{"Wrong move 7 of spades", "There's no card here!", "You have won"}));

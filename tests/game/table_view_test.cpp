@@ -14,6 +14,15 @@
 namespace {
 
 using namespace controls;
+using namespace pictures;
+
+// A primitive call as PrimitiveLogView notes it.
+std::string Shown(int control, int picture) {
+    return std::to_string(control) + "=" + std::to_string(picture);
+}
+std::string Written(int control, const std::string& text) {
+    return std::to_string(control) + "=\"" + text + "\"";
+}
 
 // Also notes every primitive call, to see the order inside an operation.
 class PrimitiveLogView : public RecordingView {
@@ -23,11 +32,11 @@ public:
 
 protected:
     void ShowPicture(int control, Picture picture) override {
-        primitives.push_back(std::to_string(control) + "=" + std::to_string(NumberOf(picture)));
+        primitives.push_back(Shown(control, NumberOf(picture)));
         RecordingView::ShowPicture(control, picture);
     }
     void ShowText(int control, std::string_view text) override {
-        primitives.push_back(std::to_string(control) + "=\"" + std::string(text) + "\"");
+        primitives.push_back(Written(control, std::string(text)));
         RecordingView::ShowText(control, text);
     }
 };
@@ -48,9 +57,10 @@ TEST_F(PrimitiveTest, ClearTableImagesGoesAlongTheAttackRowThenTheDefenceRow) {
     state.m_attackCount = 3;
     state.m_defenceCount = 2;
     view.ClearTableImages();
-    EXPECT_EQ(view.primitives, (std::vector<std::string>{
-        "1014=197", "1016=197", "1015=197", "1018=197", "1017=197", "1019=197",
-        "1020=197", "1021=197", "1022=197", "1023=197", "1024=197", "1025=197"}));
+    std::vector<std::string> felt;
+    for (int place : kAttackPlaces) felt.push_back(Shown(place, kFelt));
+    for (int place : kDefencePlaces) felt.push_back(Shown(place, kFelt));
+    EXPECT_EQ(view.primitives, felt);
     EXPECT_EQ(state.m_attackCount, 3);
     EXPECT_EQ(state.m_defenceCount, 2);
 }
@@ -62,7 +72,8 @@ TEST_F(PrimitiveTest, UpdateCountersShowsDeckPlayerComputerTrash) {
     state.m_trashCount = 15;
     view.UpdateCounters();
     EXPECT_EQ(view.primitives, (std::vector<std::string>{
-        "1028=\"0\"", "1001=\"13\"", "1000=\"8\"", "1034=\"15\""}));
+        Written(kDeckCounter, "0"), Written(kPlayerCounter, "13"), Written(kComputerCounter, "8"),
+        Written(kTrashCounter, "15")}));
 }
 
 TEST_F(PrimitiveTest, CountersReadAsTheFormatsPrintThemForEveryCount) {
@@ -84,10 +95,12 @@ TEST_F(PrimitiveTest, CountersReadAsTheFormatsPrintThemForEveryCount) {
 TEST_F(PrimitiveTest, ShowComputerHandLaysTheFeltThenTheBacks) {
     state.m_computerCount = 2;
     view.ShowComputerHand();
-    EXPECT_EQ(view.primitives, (std::vector<std::string>{
-        "1002=197", "1003=197", "1004=197", "1005=197", "1006=197", "1007=197",
-        "1002=196", "1003=196",
-        "1028=\"24\"", "1001=\"6\"", "1000=\"2\"", "1034=\"0\""}));
+    std::vector<std::string> shown;
+    for (int place : kComputerPlaces) shown.push_back(Shown(place, kFelt));
+    shown.insert(shown.end(), {Shown(kComputerPlaces[0], kMarbledBack), Shown(kComputerPlaces[1], kMarbledBack),
+                               Written(kDeckCounter, "24"), Written(kPlayerCounter, "6"),
+                               Written(kComputerCounter, "2"), Written(kTrashCounter, "0")});
+    EXPECT_EQ(view.primitives, shown);
 }
 
 TEST_F(PrimitiveTest, RowSlotsGoToTheirPlacesAndOtherSlotsNowhere) {
@@ -97,7 +110,8 @@ TEST_F(PrimitiveTest, RowSlotsGoToTheirPlacesAndOtherSlotsNowhere) {
         view.ShowAttackCard(k, p);
         view.ShowDefenceCard(k, p);
         EXPECT_EQ(view.primitives, (std::vector<std::string>{
-            std::to_string(kAttackPlaces[k]) + "=180", std::to_string(kDefencePlaces[k]) + "=180"}));
+            Shown(kAttackPlaces[k], kCardPictures[kHearts][kJack]),
+            Shown(kDefencePlaces[k], kCardPictures[kHearts][kJack])}));
     }
     view.primitives.clear();
     for (int k : {-1, 6, 7, 255}) {
@@ -112,7 +126,7 @@ TEST_F(PrimitiveTest, TrumpDeckAndHintHaveTheirOwnControls) {
     view.ShowDeckPicture(state.m_backPicture);
     view.SetHint("Try to beat this...");
     EXPECT_EQ(view.primitives, (std::vector<std::string>{
-        "1026=197", "1027=196", "1032=\"Try to beat this...\""}));
+        Shown(kTrumpPlace, kFelt), Shown(kDeckPlace, kMarbledBack), Written(kHintLine, "Try to beat this...")}));
 }
 
 class PlayerHandTest : public TableTest {};

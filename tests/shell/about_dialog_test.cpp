@@ -8,6 +8,7 @@
 
 #include "about_dlg.h"
 #include "fake_opener.h"
+#include "game/resource_ids.h"
 #include "link_label.h"
 #include "message_boxes.h"
 #include "qtest_main.h"
@@ -39,8 +40,8 @@ private:
 
 namespace {
 
-constexpr int kMail = 1036;
-constexpr int kWeb = 1037;
+constexpr int kMail = controls::kMailLink;
+constexpr int kWeb = controls::kWebLink;
 
 const QColor kNormal(0, 0, 238);
 const QColor kVisited(85, 26, 139);

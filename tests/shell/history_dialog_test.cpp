@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QWindow>
 
+#include "game/resource_ids.h"
 #include "history_dlg.h"
 #include "message_boxes.h"
 #include "qtest_main.h"
@@ -26,7 +27,7 @@ private slots:
 
 namespace {
 
-constexpr int kEdit = 1035;
+constexpr int kEdit = controls::kChangeLogEdit;
 
 const QStringList kLines{
     "1 November 2001: version 0.2",

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "about_dlg.h"
+#include "game/resource_ids.h"
 #include "link_label.h"
 #include "message_boxes.h"
 #include "small_file.h"
@@ -372,7 +373,7 @@ void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
     NextMessageBox unexpected;
     auto dialog = std::make_unique<CAboutDlg>();
     QVERIFY(ShowOnScreen(*dialog));
-    auto* web = dialog->GetDlgItem<CLinkLabel>(1037);
+    auto* web = dialog->GetDlgItem<CLinkLabel>(controls::kWebLink);
     int paints = 0;
     PaintCounter counter(dialog.get(), &paints);
 

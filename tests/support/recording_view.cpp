@@ -17,8 +17,24 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
+std::string logged::LoadPicture(int number) {
+    return "LoadPicture(" + std::to_string(number) + ")";
+}
+
+std::string logged::ShowTrumpPicture(int number) {
+    return "ShowTrumpPicture(" + std::to_string(number) + ")";
+}
+
+std::string logged::ShowDeckPicture(int number) {
+    return "ShowDeckPicture(" + std::to_string(number) + ")";
+}
+
+std::string logged::EnableButton(int id, bool on) {
+    return "EnableButton(" + std::to_string(id) + (on ? ", on)" : ", off)");
+}
+
 Picture RecordingView::LoadPicture(int number) {
-    auto nested = Enter([&] { return "LoadPicture(" + std::to_string(number) + ")"; });
+    auto nested = Enter([&] { return logged::LoadPicture(number); });
     return HeadlessView::LoadPicture(number);
 }
 
@@ -33,12 +49,12 @@ void RecordingView::ShowDefenceCard(int k, Picture picture) {
 }
 
 void RecordingView::ShowTrumpPicture(Picture picture) {
-    auto nested = Enter([&] { return "ShowTrumpPicture(" + PictureArg(picture) + ")"; });
+    auto nested = Enter([&] { return logged::ShowTrumpPicture(NumberOf(picture)); });
     HeadlessView::ShowTrumpPicture(picture);
 }
 
 void RecordingView::ShowDeckPicture(Picture picture) {
-    auto nested = Enter([&] { return "ShowDeckPicture(" + PictureArg(picture) + ")"; });
+    auto nested = Enter([&] { return logged::ShowDeckPicture(NumberOf(picture)); });
     HeadlessView::ShowDeckPicture(picture);
 }
 
@@ -68,7 +84,7 @@ void RecordingView::SetHint(std::string_view text) {
 }
 
 void RecordingView::EnableButton(int id, bool on) {
-    auto nested = Enter([&] { return "EnableButton(" + std::to_string(id) + (on ? ", on)" : ", off)"); });
+    auto nested = Enter([&] { return logged::EnableButton(id, on); });
     HeadlessView::EnableButton(id, on);
 }
 

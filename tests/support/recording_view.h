@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/resource_ids.h"
 #include "headless_view.h"
 
 // A view for tests. It logs every operation the rules call, in order and
@@ -16,6 +17,15 @@
 // calls on its own (ShowPlayerHand's UpdateCounters) is not logged. It also
 // keeps the screen: the picture and text last shown in every control and
 // the state of every button.
+// The log entries of the operations that take a number, written as the
+// view writes them, so that expectations can name the number.
+namespace logged {
+std::string LoadPicture(int number);
+std::string ShowTrumpPicture(int number);
+std::string ShowDeckPicture(int number);
+std::string EnableButton(int id, bool on);
+}  // namespace logged
+
 class RecordingView : public HeadlessView {
 public:
     enum class Logging { On, Off };
@@ -60,8 +70,8 @@ protected:
     void ShowText(int control, std::string_view text) override;
 
 private:
-    static constexpr int kFirstControl = 1000;
-    static constexpr int kControls = 35;
+    static constexpr int kFirstControl = controls::kComputerCounter;
+    static constexpr int kControls = controls::kTrashCounter - kFirstControl + 1;
 
     struct Nested {
         RecordingView& view;

@@ -159,8 +159,9 @@ std::string CheckOwnPictures(const GameState& s) {
         if (!error.empty()) return error;
     }
     if (!own(s.m_trump)) return "the trump shows another card's picture";
-    if (HeadlessView::NumberOf(s.m_backPicture) != 196) return "the back picture is not 196";
-    if (HeadlessView::NumberOf(s.m_emptyPicture) != 197) return "the empty picture is not 197";
+    if (HeadlessView::NumberOf(s.m_backPicture) != pictures::kMarbledBack)
+        return "the back picture is not the marbled back";
+    if (HeadlessView::NumberOf(s.m_emptyPicture) != pictures::kFelt) return "the empty picture is not the felt";
     return {};
 }
 

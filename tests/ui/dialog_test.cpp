@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dialog.h"
+#include "game/resource_ids.h"
 #include "menu/menu_template.h"
 #include "menu_driver.h"
 #include "message_box.h"
@@ -42,8 +43,8 @@ constexpr MenuTemplate kMenu{kPopups};
 constexpr ControlTemplate kControls[] = {
     ButtonControl(kGo, 5, 5, 40, 14, kTabStop, "&Go"),
     TextControl(kStatus, 5, 25, 60, 8, 0, "idle"),
-    PictureControl(kPlace, 70, 5, 46, 58, kSunken | kNotify, 197),
-    PictureControl(kStill, 120, 5, 46, 58, kModalFrame, 196),
+    PictureControl(kPlace, 70, 5, 46, 58, kSunken | kNotify, pictures::kFelt),
+    PictureControl(kStill, 120, 5, 46, 58, kModalFrame, pictures::kMarbledBack),
     TextControl(kNoId, 5, 40, 60, 8, 0, "Save && go"),
     TextControl(kNoId, 5, 50, 60, 8, kNoPrefix, "Save && go"),
     ButtonControl(kIdOk, 5, 70, 40, 14, kTabStop | kDefaultButton, "OK"),
@@ -220,7 +221,8 @@ TEST(Dialog, BordersLieAroundThePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ControlTemplate controls[] = {PictureControl(kPlace, 5, 5, 46, 58, c.styles, 181)};
+        const ControlTemplate controls[] = {PictureControl(kPlace, 5, 5, 46, 58, c.styles,
+                                                           pictures::kCardPictures[pictures::kHearts][pictures::kKing])};
         const DialogTemplate framing{"Borders", 60, 70, 0, nullptr, controls};
         CDialog dialog(framing);
         ASSERT_TRUE(ShowOnScreen(dialog));

@@ -3,21 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
+#include "game/resource_ids.h"
 #include "picture_store.h"
 
 namespace {
 
+using namespace pictures;
+
 // The 38 numbers a game loads: 36 cards, the marbled back and the felt.
 std::vector<int> GameNumbers() {
     std::vector<int> numbers;
-    for (int number = 155; number <= 191; ++number) {
-        if (number != 164) numbers.push_back(number);
-    }
-    numbers.push_back(196);
-    numbers.push_back(197);
+    for (const auto& suit : kCardPictures) numbers.insert(numbers.end(), std::begin(suit), std::end(suit));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.push_back(kMarbledBack);
+    numbers.push_back(kFelt);
     return numbers;
 }
 
@@ -33,8 +37,12 @@ TEST(PictureStore, EveryLoadGivesANewHandleAndNoneForANumberWithoutPicture) {
         int number;
         bool exists;
     };
-    const Row rows[] = {{"first card", 155, true},   {"no picture 164", 164, false}, {"striped back", 195, true},
-                        {"felt", 197, true},         {"window icon", 200, false},    {"zero", 0, false},
+    const Row rows[] = {{"first card", kCardPictures[kClubs][kQueen], true},
+                        {"no picture 164", 164, false},
+                        {"striped back", kStripedBack, true},
+                        {"felt", kFelt, true},
+                        {"window icon", kWindowIcon, false},
+                        {"zero", 0, false},
                         {"negative", -1, false}};
     CPictureStore store;
     std::set<Picture> handles;
@@ -86,7 +94,7 @@ TEST(PictureStore, ANewGameLetsGoOfThePicturesOfTheGameBefore) {
         store.StartGame([&] {
             now = LoadGame(store);
             // While the new game loads, the old one is still on show.
-            EXPECT_EQ(store.Number(before.front()), 155);
+            EXPECT_EQ(store.Number(before.front()), GameNumbers().front());
             EXPECT_FALSE(store.Pixmap(before.back()).isNull());
         });
         EXPECT_EQ(store.Count(), GameNumbers().size()) << "game " << game;
@@ -101,8 +109,8 @@ TEST(PictureStore, ANewGameLetsGoOfThePicturesOfTheGameBefore) {
 
 TEST(PictureStore, ANewRatioRendersAgainWhatWasRendered) {
     CPictureStore store;
-    const Picture shown = store.Load(179);
-    const Picture waiting = store.Load(196);
+    const Picture shown = store.Load(kCardPictures[kHearts][kAce]);
+    const Picture waiting = store.Load(kMarbledBack);
     store.Pixmap(shown);
 
     EXPECT_FALSE(store.SetDevicePixelRatio(1.0)) << "the ratio it has";

@@ -96,8 +96,8 @@ TEST(ScreenChange, ThePicturesFollowTheWindowToAScreenOfAnotherRatio) {
         // Pictures shown for the first time there are sharp too.
         driver.ClickPlace(0);
         ExpectRatio(driver, 2.0, "after a card played on the screen of ratio 2");
-        EXPECT_EQ(driver.NameOf(1014), "6 of spades");
-        EXPECT_EQ(driver.NameOf(1020), "7 of spades");
+        EXPECT_EQ(driver.NameOf(kAttackPlaces[0]), "6 of spades");
+        EXPECT_EQ(driver.NameOf(kDefencePlaces[0]), "7 of spades");
 
         ASSERT_TRUE(MoveTo(table, screens[0]));
         ExpectRatio(driver, 1.0, "back on the first screen");

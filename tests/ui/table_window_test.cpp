@@ -35,7 +35,7 @@ protected:
     void ExpectShows(int control, const QString& name) {
         EXPECT_EQ(driver.NameOf(control), name) << "control " << control;
         // The game shows only the marbled one of the two backs.
-        const int number = name == "card back" ? 196 : PictureNumberNamed(name);
+        const int number = name == "card back" ? pictures::kMarbledBack : PictureNumberNamed(name);
         EXPECT_EQ(driver.NumberIn(control), number) << "control " << control;
     }
 };
@@ -84,10 +84,11 @@ TEST_F(TableWindow, HasAFixedFrameWithTheMenuAndTheIcon) {
     EXPECT_EQ(menu, (QStringList{"&File &New game", "&File E&xit", "&Help &Rules", "&Help &History",
                                  "&Help &About"}));
     // Each item sends the command number it must send.
-    const std::pair<int, QString> commands[] = {
-        {32776, "&New game"}, {32771, "E&xit"}, {32772, "&Rules"}, {32775, "&History"}, {32773, "&About"},
+    const std::pair<int, QString> items[] = {
+        {commands::kNewGame, "&New game"}, {commands::kExit, "E&xit"}, {commands::kRules, "&Rules"},
+        {commands::kHistory, "&History"}, {commands::kAbout, "&About"},
     };
-    for (const auto& [command, text] : commands) {
+    for (const auto& [command, text] : items) {
         ASSERT_NE(table.Action(command), nullptr) << command;
         EXPECT_EQ(table.Action(command)->text(), text);
     }
@@ -136,17 +137,17 @@ TEST_F(TableWindow, OnlyTheHandPlacesAnswerClicks) {
 TEST_F(TableWindow, TheSecondAttackCardLiesInControl1016) {
     RunModal(table, [&] {
         driver.ClickPlace(0);
-        ExpectShows(1014, "6 of spades");
-        ExpectShows(1020, "7 of spades");
+        ExpectShows(kAttackPlaces[0], "6 of spades");
+        ExpectShows(kDefencePlaces[0], "7 of spades");
         EXPECT_EQ(driver.TextOf(kHintLine), "Press OK to end your move, or add another card");
 
         driver.ClickPlace(0);
-        ExpectShows(1016, "6 of diamonds");
-        ExpectShows(1021, "7 of diamonds");
-        ExpectShows(1015, "empty place");
+        ExpectShows(kAttackPlaces[1], "6 of diamonds");
+        ExpectShows(kDefencePlaces[1], "7 of diamonds");
+        ExpectShows(kAttackPlaces[2], "empty place");
         // Second from the left.
-        EXPECT_LT(driver.Place(1014)->x(), driver.Place(1016)->x());
-        EXPECT_LT(driver.Place(1016)->x(), driver.Place(1015)->x());
+        EXPECT_LT(driver.Place(kAttackPlaces[0])->x(), driver.Place(kAttackPlaces[1])->x());
+        EXPECT_LT(driver.Place(kAttackPlaces[1])->x(), driver.Place(kAttackPlaces[2])->x());
         EXPECT_EQ(driver.TextOf(kPlayerCounter), "4");
         EXPECT_EQ(driver.TextOf(kComputerCounter), "4");
         table.EndDialog(0);
@@ -162,15 +163,15 @@ TEST_F(TableWindow, ThePlaceSetLastLiesOnTop) {
             EXPECT_EQ(place->parentWidget()->childAt(both.center()), place) << upper << " over " << lower;
         };
         topAt(kTrumpPlace, kDeckPlace);
-        topAt(1014, 1020);
+        topAt(kAttackPlaces[0], kDefencePlaces[0]);
         driver.ClickPlace(0);
-        topAt(1014, 1020);
+        topAt(kAttackPlaces[0], kDefencePlaces[0]);
 
         // Set in the other order, the other place lies on top.
-        table.ShowTrumpPicture(table.LoadPicture(179));
+        table.ShowTrumpPicture(table.LoadPicture(pictures::kCardPictures[pictures::kHearts][pictures::kAce]));
         topAt(kDeckPlace, kTrumpPlace);
-        table.ShowAttackCard(0, table.LoadPicture(184));
-        topAt(1020, 1014);
+        table.ShowAttackCard(0, table.LoadPicture(pictures::kCardPictures[pictures::kSpades][pictures::kSix]));
+        topAt(kDefencePlaces[0], kAttackPlaces[0]);
         table.EndDialog(0);
     });
 }
@@ -186,7 +187,7 @@ TEST_F(TableWindow, ADisabledButtonIgnoresAClick) {
         driver.ClickButton(kOkButton);
         // The beaten pair went to the trash and the computer leads.
         EXPECT_EQ(driver.TextOf(kTrashCounter), "2");
-        ExpectShows(1020, "empty place");
+        ExpectShows(kDefencePlaces[0], "empty place");
         table.EndDialog(0);
     });
 }
@@ -194,8 +195,8 @@ TEST_F(TableWindow, ADisabledButtonIgnoresAClick) {
 TEST_F(TableWindow, ADoubleClickPlaysOneCard) {
     RunModal(table, [&] {
         driver.DoubleClickPlace(0);
-        ExpectShows(1014, "6 of spades");
-        ExpectShows(1016, "empty place");
+        ExpectShows(kAttackPlaces[0], "6 of spades");
+        ExpectShows(kAttackPlaces[1], "empty place");
         EXPECT_EQ(driver.TextOf(kPlayerCounter), "5");
         EXPECT_TRUE(closer.Boxes().empty());
         table.EndDialog(0);
@@ -235,7 +236,7 @@ TEST_F(TableWindow, NewGameDealsAfreshWithTheButtonsOff) {
         ASSERT_TRUE(driver.Enabled(kOkButton));
         driver.ChooseMenu(commands::kNewGame);
         // The stacked deck deals the same cards again.
-        ExpectShows(1014, "empty place");
+        ExpectShows(kAttackPlaces[0], "empty place");
         ExpectShows(kPlayerPlaces[0], "6 of spades");
         EXPECT_EQ(driver.TextOf(kPlayerCounter), "6");
         EXPECT_EQ(driver.TextOf(kHintLine), "Your move...");
@@ -317,7 +318,7 @@ TEST_F(TableWindow, CountersHintAndButtonsAreReadAsTheyShow) {
         EXPECT_EQ(ok->role(), QAccessible::Button);
         EXPECT_FALSE(ok->state().disabled);
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(table.GetDlgItem(kTakeButton))->state().disabled);
-        QAccessibleInterface* place = QAccessible::queryAccessibleInterface(driver.Place(1014));
+        QAccessibleInterface* place = QAccessible::queryAccessibleInterface(driver.Place(kAttackPlaces[0]));
         EXPECT_EQ(place->role(), QAccessible::Graphic);
         EXPECT_EQ(place->text(QAccessible::Name), "6 of spades");
         table.EndDialog(0);

@@ -10,7 +10,7 @@ QString Shadow::Snapshot() const {
     QString shown;
     for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control)
         shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.NumberIn(control));
-    shown += QStringLiteral("%1=196 ").arg(kTrashPicture);
+    shown += QStringLiteral("%1=%2 ").arg(kTrashPicture).arg(pictures::kMarbledBack);
     for (int control : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter, kHintLine})
         shown += QStringLiteral("%1=%2 ").arg(control).arg(QString::fromStdString(m_view.TextIn(control)));
     for (int control : {kScrollButton, kOkButton, kTakeButton})

@@ -3,14 +3,16 @@
 
 #include "shown_picture.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
+#include "game/resource_ids.h"
 #include "picture_cache.h"
 #include "picture_names.h"
 
@@ -18,10 +20,9 @@ namespace {
 
 // Every picture number of the program: the cards, the backs and the felt.
 std::vector<int> PictureNumbers() {
-    std::vector<int> numbers;
-    for (int n = 155; n <= 197; ++n) {
-        if (QFile::exists(QStringLiteral(":/pictures/%1.svg").arg(n))) numbers.push_back(n);
-    }
+    std::vector<int> numbers{pictures::kStripedBack, pictures::kMarbledBack, pictures::kFelt};
+    for (const auto& suit : pictures::kCardPictures) numbers.insert(numbers.end(), std::begin(suit), std::end(suit));
+    std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 
