@@ -17,7 +17,7 @@ deb: DEPS = package
 .PHONY: run test deps configure build deb
 
 run: build
-	$(BUILD)/ui/tarvo
+	$(BUILD)/ui/app/tarvo
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -71,4 +71,4 @@ bench: deps
 	build-bench/bench/engine/tarvo_engine_bench
 	QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
 		xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
-		build-bench/ui/tarvo build-bench/bench/startup/empty_dialog_probe
+		build-bench/ui/app/tarvo build-bench/bench/startup/empty_dialog_probe

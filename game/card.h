@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "picture.h"
-#include "resource_ids.h"
+#include "game/picture.h"
+#include "game/resource_ids.h"
 
 // A playing card as a value. rank and suit point at the shared texts of
 // kRankTexts and kSuitTexts, so two cards share a suit exactly when their

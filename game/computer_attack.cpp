@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "game.h"
-#include "hand.h"
-#include "resource_ids.h"
+#include "game/game.h"
+#include "game/hand.h"
+#include "game/resource_ids.h"
 
 void Game::ComputerAttack() {
     GameState& s = m_state;

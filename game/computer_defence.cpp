@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game.h"
-#include "hand.h"
-#include "resource_ids.h"
+#include "game/game.h"
+#include "game/hand.h"
+#include "game/resource_ids.h"
 
 void Game::ComputerDefend() {
     GameState& s = m_state;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game.h"
+#include "game/game.h"
 
 #include <utility>
 
-#include "hand.h"
-#include "resource_ids.h"
+#include "game/hand.h"
+#include "game/resource_ids.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "game_state.h"
-#include "random_source.h"
-#include "side.h"
-#include "table_view.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
+#include "game/side.h"
+#include "game/table_view.h"
 
 // The rules of the game: every operation changes the state and shows the
 // change through the view. Each event handler (On...) runs to its end,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 void ResetCounters(GameState& state) {
     state.m_computerCount = 0;

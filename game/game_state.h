@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "card.h"
+#include "game/card.h"
 
 enum Result : std::uint8_t {
     ResultNone = 0,

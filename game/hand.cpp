@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "hand.h"
+#include "game/hand.h"
 
 void RemoveFromHand(GameState& state, Side side, std::uint8_t index) {
     const HandRef hand = HandOf(state, side);

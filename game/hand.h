@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "game_state.h"
-#include "side.h"
+#include "game/game_state.h"
+#include "game/side.h"
 
 using Hand = std::array<Card, kHandSlots>;
 

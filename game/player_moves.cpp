@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "game.h"
-#include "hand.h"
-#include "resource_ids.h"
+#include "game/game.h"
+#include "game/hand.h"
+#include "game/resource_ids.h"
 
 namespace {
 

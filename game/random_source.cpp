@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "random_source.h"
+#include "game/random_source.h"
 
 #include <cstdlib>
 #include <ctime>

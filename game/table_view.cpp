@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table_view.h"
+#include "game/table_view.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hand.h"
-#include "resource_ids.h"
+#include "game/hand.h"
+#include "game/resource_ids.h"
 
 namespace {
 

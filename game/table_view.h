@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 // The display operations through which the rules show a game. The
 // operations that carry rules of their own (the hand sort and paging, the

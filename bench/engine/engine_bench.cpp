@@ -5,7 +5,7 @@
 // that draws nothing: the rules' own work is all that is measured.
 #include <benchmark/benchmark.h>
 
-#include "table.h"
+#include "bench/engine/table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "table.h"
+#include "bench/engine/table.h"
 
 namespace {
 

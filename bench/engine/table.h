@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "random_player.h"
+#include "tests/support/random_player.h"
 
 // A game played by the random player on a view that draws nothing.
 struct Table {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "font_cache.h"
+#include "bench/startup/font_cache.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "menu_keys.h"
+#include "bench/startup/menu_keys.h"
 
 #include <xcb/xtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sample.h"
+#include "bench/startup/sample.h"
 
 #include <algorithm>
 #include <cmath>

@@ -22,10 +22,10 @@
 #include <thread>
 #include <vector>
 
-#include "font_cache.h"
-#include "menu_keys.h"
-#include "sample.h"
-#include "window_watch.h"
+#include "bench/startup/font_cache.h"
+#include "bench/startup/menu_keys.h"
+#include "bench/startup/sample.h"
+#include "bench/startup/window_watch.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialogs/about_dialog.h"
+#include "res/dialogs/about_dialog.h"
 
 #include "game/resource_ids.h"
 

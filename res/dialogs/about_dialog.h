@@ -6,7 +6,7 @@
 // The About box: the icon, the name and version, one line about the game,
 // OK, and the e-mail and web link labels.
 
-#include "dialogs/dialog_template.h"
+#include "res/dialogs/dialog_template.h"
 
 namespace res {
 extern const DialogTemplate kAboutDialog;

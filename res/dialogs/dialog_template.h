@@ -10,7 +10,7 @@
 // here, so the templates can be read and checked without a display.
 //
 // A template file defines one DialogTemplate constant and declares it in
-// a header of its own; ui/dialog/CDialog builds the window from it.
+// a header of its own; CDialog (ui/dialog_layer/dialog.h) builds the window from it.
 
 #include <span>
 

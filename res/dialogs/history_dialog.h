@@ -6,7 +6,7 @@
 // The change log: OK and a read-only edit that the dialog fills with the
 // change log's text.
 
-#include "dialogs/dialog_template.h"
+#include "res/dialogs/dialog_template.h"
 
 namespace res {
 extern const DialogTemplate kHistoryDialog;

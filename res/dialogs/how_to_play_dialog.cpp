@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialogs/how_to_play_dialog.h"
+#include "res/dialogs/how_to_play_dialog.h"
 
 #include "game/resource_ids.h"
-#include "strings/strings.h"
+#include "res/strings/strings.h"
 
 namespace res {
 namespace {

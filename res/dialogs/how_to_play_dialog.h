@@ -5,7 +5,7 @@
 
 // How to play: OK and the rules on one screen.
 
-#include "dialogs/dialog_template.h"
+#include "res/dialogs/dialog_template.h"
 
 namespace res {
 extern const DialogTemplate kHowToPlayDialog;

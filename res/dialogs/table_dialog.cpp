@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialogs/table_dialog.h"
+#include "res/dialogs/table_dialog.h"
 
 #include "game/resource_ids.h"
-#include "menu/table_menu.h"
+#include "res/menu/table_menu.h"
 
 namespace res {
 namespace {

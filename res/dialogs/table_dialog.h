@@ -6,7 +6,7 @@
 // The table window: every card place, counter, label and button of the
 // table, in creation (and tab) order.
 
-#include "dialogs/dialog_template.h"
+#include "res/dialogs/dialog_template.h"
 
 namespace res {
 extern const DialogTemplate kTableDialog;

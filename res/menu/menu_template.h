@@ -5,7 +5,7 @@
 
 // A menu bar described as plain data: drop-down menus of items, each item
 // a text (with & before its mnemonic) and the command number it sends to
-// the window. ui/dialog/CDialog builds the bar from it.
+// the window. CDialog (ui/dialog_layer/dialog.h) builds the bar from it.
 
 #include <span>
 

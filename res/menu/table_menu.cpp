@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "menu/table_menu.h"
+#include "res/menu/table_menu.h"
 
 #include "game/resource_ids.h"
 

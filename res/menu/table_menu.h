@@ -6,7 +6,7 @@
 // The menu bar of the table window; its commands are numbered in
 // game/resource_ids.h.
 
-#include "menu/menu_template.h"
+#include "res/menu/menu_template.h"
 
 namespace res {
 extern const MenuTemplate kTableMenu;

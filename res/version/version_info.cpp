@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "version/version_info.h"
+#include "res/version/version_info.h"
 
 // The numbers come from the build, which takes them from the project's
 // version; the string table writes them as "1, 0, 0, 1".

@@ -12,9 +12,9 @@
 
 #include "game/game.h"
 #include "game/resource_ids.h"
-#include "random_player.h"
-#include "recording_view.h"
-#include "state_checks.h"
+#include "tests/support/random_player.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/state_checks.h"
 
 namespace {
 

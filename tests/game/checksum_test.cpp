@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "random_player.h"
-#include "recording_view.h"
+#include "tests/support/random_player.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 

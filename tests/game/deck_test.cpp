@@ -7,9 +7,9 @@
 #include <set>
 
 #include "game/game.h"
-#include "recording_view.h"
-#include "stub_random.h"
-#include "table_fixture.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/stub_random.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 #include "game/hand.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-#include "state_checks.h"
-#include "table_fixture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/state_checks.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
 

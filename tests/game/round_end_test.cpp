@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state_checks.h"
-#include "table_fixture.h"
+#include "tests/support/state_checks.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <optional>
 
-#include "random_player.h"
-#include "state_checks.h"
-#include "table_fixture.h"
+#include "tests/support/random_player.h"
+#include "tests/support/state_checks.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "random_player.h"
-#include "state_checks.h"
+#include "tests/support/random_player.h"
+#include "tests/support/state_checks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table_fixture.h"
+#include "tests/game/table_fixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -12,8 +12,8 @@
 
 #include "game/game.h"
 #include "game/resource_ids.h"
-#include "recording_view.h"
-#include "stub_random.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/stub_random.h"
 
 // Pictures print as the number they were loaded from and their handle.
 inline void PrintTo(Picture picture, std::ostream* out) {

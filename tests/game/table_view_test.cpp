@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <random>
 
-#include "case_name.h"
-#include "state_checks.h"
-#include "table_fixture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/state_checks.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "about_dlg.h"
-#include "fake_opener.h"
+#include "ui/dialogs/about_dlg.h"
+#include "tests/support/qt/fake_opener.h"
 #include "game/resource_ids.h"
-#include "link_label.h"
-#include "message_boxes.h"
-#include "qtest_main.h"
-#include "show_dialog.h"
+#include "ui/links/link_label.h"
+#include "tests/support/qt/message_boxes.h"
+#include "tests/support/qt/qtest_main.h"
+#include "tests/support/qt/show_dialog.h"
 
 class AboutDialogTest : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "desktop_entry.h"
-#include "qtest_main.h"
+#include "ui/links/desktop_entry.h"
+#include "tests/support/qt/qtest_main.h"
 
 class DesktopEntryTest : public QObject {
     Q_OBJECT

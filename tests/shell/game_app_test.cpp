@@ -10,17 +10,17 @@
 
 #include <optional>
 
-#include "about_dlg.h"
-#include "close_as_user.h"
+#include "ui/dialogs/about_dlg.h"
+#include "tests/support/qt/close_as_user.h"
 #include "game/resource_ids.h"
-#include "game_app.h"
-#include "history_dlg.h"
-#include "menu_driver.h"
-#include "message_boxes.h"
-#include "qtest_main.h"
-#include "strings/strings.h"
-#include "table_dlg.h"
-#include "version/version_info.h"
+#include "ui/app/game_app.h"
+#include "ui/dialogs/history_dlg.h"
+#include "tests/support/qt/menu_driver.h"
+#include "tests/support/qt/message_boxes.h"
+#include "tests/support/qt/qtest_main.h"
+#include "res/strings/strings.h"
+#include "ui/table/table_dlg.h"
+#include "res/version/version_info.h"
 
 // Runs under CGameApp itself, built as game_app_test.bin, so the
 // application's name shows that only the extension is dropped.

@@ -8,11 +8,11 @@
 #include <QWindow>
 
 #include "game/resource_ids.h"
-#include "history_dlg.h"
-#include "message_boxes.h"
-#include "qtest_main.h"
-#include "show_dialog.h"
-#include "strings/strings.h"
+#include "ui/dialogs/history_dlg.h"
+#include "tests/support/qt/message_boxes.h"
+#include "tests/support/qt/qtest_main.h"
+#include "tests/support/qt/show_dialog.h"
+#include "res/strings/strings.h"
 
 class HistoryDialogTest : public QObject {
     Q_OBJECT

@@ -13,16 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "about_dlg.h"
+#include "ui/dialogs/about_dlg.h"
 #include "game/resource_ids.h"
-#include "link_label.h"
-#include "message_boxes.h"
-#include "small_file.h"
-#include "spawn_detached.h"
+#include "ui/links/link_label.h"
+#include "tests/support/qt/message_boxes.h"
+#include "ui/links/small_file.h"
+#include "ui/links/spawn_detached.h"
 
-#include "qtest_main.h"
-#include "open_target.h"
-#include "show_dialog.h"
+#include "tests/support/qt/qtest_main.h"
+#include "ui/links/open_target.h"
+#include "tests/support/qt/show_dialog.h"
 
 // Runs OpenTarget for real against a made-up desktop: a stub xdg-open and a
 // browser script that record their arguments, desktop entries and

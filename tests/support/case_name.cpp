@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <cctype>
 

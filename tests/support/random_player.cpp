@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "random_player.h"
+#include "tests/support/random_player.h"
 
 #include "game/hand.h"
 #include "game/resource_ids.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "game/game.h"
-#include "headless_view.h"
-#include "stub_random.h"
+#include "tests/support/headless_view.h"
+#include "tests/support/stub_random.h"
 
 // Where the random player's decisions come from: a number below bound.
 class ChoiceSource {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "recording_view.h"
+#include "tests/support/recording_view.h"
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/resource_ids.h"
-#include "headless_view.h"
+#include "tests/support/headless_view.h"
 
 // A view for tests. It logs every operation the rules call, in order and
 // with its arguments (pictures by the number they were loaded from), e.g.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "state_checks.h"
+#include "tests/support/state_checks.h"
 
 #include <bitset>
 #include <cstring>

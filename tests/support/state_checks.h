@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "recording_view.h"
+#include "tests/support/recording_view.h"
 
 // Each check returns an empty text when everything holds, else a short
 // description of the first thing found wrong.

@@ -16,14 +16,14 @@
 #include <functional>
 #include <vector>
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 #include "game/resource_ids.h"
-#include "menu/menu_template.h"
-#include "menu_driver.h"
-#include "message_box.h"
-#include "picture_ctrl.h"
-#include "show_dialog.h"
-#include "table_driver.h"
+#include "res/menu/menu_template.h"
+#include "tests/support/qt/menu_driver.h"
+#include "ui/dialog_layer/message_box.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "tests/support/qt/show_dialog.h"
+#include "tests/support/qt/table_driver.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <cstdio>
 
-#include "resident_memory.h"
-#include "table_dlg.h"
-#include "table_driver.h"
+#include "tests/support/resident_memory.h"
+#include "ui/table/table_dlg.h"
+#include "tests/support/qt/table_driver.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/resource_ids.h"
-#include "picture_store.h"
+#include "ui/table/picture_store.h"
 
 namespace {
 

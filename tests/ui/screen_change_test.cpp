@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "game/resource_ids.h"
-#include "picture_ctrl.h"
-#include "stacked_deck.h"
-#include "table_dlg.h"
-#include "table_driver.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "tests/ui/stacked_deck.h"
+#include "ui/table/table_dlg.h"
+#include "tests/support/qt/table_driver.h"
 
 namespace {
 

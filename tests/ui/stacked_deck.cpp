@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "stacked_deck.h"
+#include "tests/ui/stacked_deck.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,11 +7,11 @@
 
 #include "game/game.h"
 #include "game/resource_ids.h"
-#include "picture_names.h"
-#include "recording_view.h"
-#include "stub_random.h"
-#include "table_dlg.h"
-#include "table_driver.h"
+#include "ui/table/picture_names.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/stub_random.h"
+#include "ui/table/table_dlg.h"
+#include "tests/support/qt/table_driver.h"
 
 namespace {
 

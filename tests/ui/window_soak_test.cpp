@@ -26,16 +26,16 @@
 #include <string>
 #include <vector>
 
-#include "about_dlg.h"
-#include "close_as_user.h"
-#include "fake_opener.h"
+#include "ui/dialogs/about_dlg.h"
+#include "tests/support/qt/close_as_user.h"
+#include "tests/support/qt/fake_opener.h"
 #include "game/resource_ids.h"
-#include "history_dlg.h"
-#include "random_player.h"
-#include "resident_memory.h"
-#include "state_checks.h"
-#include "table_dlg.h"
-#include "table_driver.h"
+#include "ui/dialogs/history_dlg.h"
+#include "tests/support/random_player.h"
+#include "tests/support/resident_memory.h"
+#include "tests/support/state_checks.h"
+#include "ui/table/table_dlg.h"
+#include "tests/support/qt/table_driver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_names.h"
+#include "ui/table/picture_names.h"
 
 #include "game/card.h"
 #include "game/resource_ids.h"

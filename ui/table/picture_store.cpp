@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_store.h"
+#include "ui/table/picture_store.h"
 
-#include "picture_cache.h"
+#include "ui/dialog_layer/picture_cache.h"
 
 Picture CPictureStore::Load(int number) {
     if (!PictureExists(number))

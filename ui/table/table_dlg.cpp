@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table_dlg.h"
+#include "ui/table/table_dlg.h"
 
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "about_dlg.h"
-#include "dialogs/table_dialog.h"
+#include "ui/dialogs/about_dlg.h"
+#include "res/dialogs/table_dialog.h"
 #include "game/resource_ids.h"
-#include "history_dlg.h"
-#include "message_box.h"
-#include "picture_cache.h"
-#include "picture_ctrl.h"
-#include "picture_names.h"
-#include "place_descriptions.h"
+#include "ui/dialogs/history_dlg.h"
+#include "ui/dialog_layer/message_box.h"
+#include "ui/dialog_layer/picture_cache.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/table/picture_names.h"
+#include "ui/table/place_descriptions.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <map>
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
-#include "picture_store.h"
+#include "ui/table/picture_store.h"
 
 class CPictureCtrl;
 class QScreen;

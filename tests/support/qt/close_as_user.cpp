@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "close_as_user.h"
+#include "tests/support/qt/close_as_user.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fake_opener.h"
+#include "tests/support/qt/fake_opener.h"
 
 FakeOpener::FakeOpener(LinkOutcome outcome)
     : outcome(outcome),

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "link_label.h"
+#include "ui/links/link_label.h"
 
 // Stands in for the real opener while it lives, so no test ever starts a
 // browser: records each target and answers outcome.

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "offscreen.h"
+#include "tests/support/qt/offscreen.h"
 
 int main(int argc, char* argv[]) {
     PrepareOffscreen();

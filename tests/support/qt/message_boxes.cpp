@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "message_boxes.h"
+#include "tests/support/qt/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "modal_watch.h"
+#include "tests/support/qt/modal_watch.h"
 
 // What a message box showed, and what lay under it while it was open.
 struct SeenBox {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "modal_watch.h"
+#include "tests/support/qt/modal_watch.h"
 
 #include <QApplication>
 #include <QEvent>

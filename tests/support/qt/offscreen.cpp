@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "offscreen.h"
+#include "tests/support/qt/offscreen.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "offscreen.h"
+#include "tests/support/qt/offscreen.h"
 
 // The main of a Qt Test program: its one test class run offscreen under an
 // application of class App.

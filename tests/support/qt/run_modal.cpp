@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run_modal.h"
+#include "tests/support/qt/run_modal.h"
 
 #include <QTest>
 #include <QTimer>
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 
 int RunModal(CDialog& dialog, const std::function<void()>& script) {
     QTimer::singleShot(0, &dialog, [&] {

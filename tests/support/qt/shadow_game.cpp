@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shadow_game.h"
+#include "tests/support/qt/shadow_game.h"
 
 #include "game/resource_ids.h"
 

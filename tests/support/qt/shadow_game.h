@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "game/game.h"
-#include "recording_view.h"
-#include "stub_random.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/stub_random.h"
 
 // The rules played a second time, without a window, on the same deck and
 // the same clicks: after every click the window must show what the rules

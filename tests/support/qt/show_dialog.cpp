@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "show_dialog.h"
+#include "tests/support/qt/show_dialog.h"
 
 #include <QTest>
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 
 bool ShowOnScreen(CDialog& dialog) {
     dialog.Create();

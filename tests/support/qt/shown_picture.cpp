@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shown_picture.h"
+#include "tests/support/qt/shown_picture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/resource_ids.h"
-#include "picture_cache.h"
-#include "picture_names.h"
+#include "ui/dialog_layer/picture_cache.h"
+#include "ui/table/picture_names.h"
 
 namespace {
 

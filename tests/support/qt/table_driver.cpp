@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table_driver.h"
+#include "tests/support/qt/table_driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QTest>
 
 #include "game/resource_ids.h"
-#include "menu_driver.h"
-#include "picture_ctrl.h"
-#include "table_dlg.h"
+#include "tests/support/qt/menu_driver.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/table/table_dlg.h"
 
 namespace {
 

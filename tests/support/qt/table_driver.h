@@ -6,11 +6,11 @@
 #include <QString>
 #include <Qt>
 
-#include "message_boxes.h"
-#include "qstring_print.h"
-#include "run_modal.h"
-#include "shadow_game.h"
-#include "shown_picture.h"
+#include "tests/support/qt/message_boxes.h"
+#include "tests/support/qt/qstring_print.h"
+#include "tests/support/qt/run_modal.h"
+#include "tests/support/qt/shadow_game.h"
+#include "tests/support/qt/shown_picture.h"
 
 class CPictureCtrl;
 class CTableDlg;

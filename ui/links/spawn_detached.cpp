@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "spawn_detached.h"
+#include "ui/links/spawn_detached.h"
 
 #include <cerrno>
 #include <fcntl.h>

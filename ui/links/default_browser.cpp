@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "default_browser.h"
+#include "ui/links/default_browser.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "small_file.h"
+#include "ui/links/small_file.h"
 
 namespace {
 

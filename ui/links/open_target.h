@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "link_errors.h"
+#include "ui/links/link_errors.h"
 
 class QObject;
 

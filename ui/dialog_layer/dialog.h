@@ -32,7 +32,7 @@
 
 #include <map>
 
-#include "dialogs/dialog_template.h"
+#include "res/dialogs/dialog_template.h"
 
 class QAction;
 class QMenuBar;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "link_errors.h"
+#include "ui/links/link_errors.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 // CHistoryDlg: the change log in a read-only edit. It ends by OK, Enter,
 // Escape or its close box and changes nothing in the game.
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 
 class CHistoryDlg : public CDialog {
     Q_OBJECT

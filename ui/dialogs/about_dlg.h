@@ -5,7 +5,7 @@
 
 // CAboutDlg: dialog 100, the game's name and version and two links.
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 
 class CLinkLabel;
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game_app.h"
+#include "ui/app/game_app.h"
 
 #include <QAction>
 #include <QFileInfo>
 
-#include "dialogs/how_to_play_dialog.h"
-#include "table_dlg.h"
-#include "version/version_info.h"
-#include "window_actions.h"
+#include "res/dialogs/how_to_play_dialog.h"
+#include "ui/table/table_dlg.h"
+#include "res/version/version_info.h"
+#include "ui/dialog_layer/window_actions.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "game_app.h"
-#include "start_up_messages.h"
+#include "ui/app/game_app.h"
+#include "ui/app/start_up_messages.h"
 
 int main(int argc, char* argv[]) {
     // Reading the font configuration is a quarter of the start and needs

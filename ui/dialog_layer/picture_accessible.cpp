@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_accessible.h"
+#include "ui/dialog_layer/picture_accessible.h"
 
 #include <QAccessibleWidget>
 
-#include "picture_ctrl.h"
+#include "ui/dialog_layer/picture_ctrl.h"
 
 namespace {
 

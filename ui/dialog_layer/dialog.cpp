@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialog.h"
+#include "ui/dialog_layer/dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "menu/menu_template.h"
-#include "picture_ctrl.h"
-#include "window_actions.h"
+#include "res/menu/menu_template.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/dialog_layer/window_actions.h"
 
 namespace {
 

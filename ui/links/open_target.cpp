@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "open_target.h"
+#include "ui/links/open_target.h"
 
 #include <cerrno>
 
@@ -10,10 +10,10 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "default_browser.h"
-#include "desktop_entry.h"
-#include "small_file.h"
-#include "spawn_detached.h"
+#include "ui/links/default_browser.h"
+#include "ui/links/desktop_entry.h"
+#include "ui/links/small_file.h"
+#include "ui/links/spawn_detached.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history_dlg.h"
+#include "ui/dialogs/history_dlg.h"
 
 #include <QPlainTextEdit>
 
-#include "dialogs/history_dialog.h"
+#include "res/dialogs/history_dialog.h"
 #include "game/resource_ids.h"
-#include "strings/strings.h"
+#include "res/strings/strings.h"
 
 CHistoryDlg::CHistoryDlg(QWidget* parent) : CDialog(res::kHistoryDialog, parent) {}
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_cache.h"
+#include "ui/dialog_layer/picture_cache.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "link_errors.h"
+#include "ui/links/link_errors.h"
 
 class CLinkLabel : public QLabel {
     Q_OBJECT

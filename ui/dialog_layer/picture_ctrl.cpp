@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_ctrl.h"
+#include "ui/dialog_layer/picture_ctrl.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
-#include "dialogs/dialog_template.h"
-#include "picture_accessible.h"
-#include "picture_cache.h"
+#include "res/dialogs/dialog_template.h"
+#include "ui/dialog_layer/picture_accessible.h"
+#include "ui/dialog_layer/picture_cache.h"
 
 namespace {
 

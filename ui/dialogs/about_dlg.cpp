@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about_dlg.h"
+#include "ui/dialogs/about_dlg.h"
 
-#include "dialogs/about_dialog.h"
+#include "res/dialogs/about_dialog.h"
 #include "game/resource_ids.h"
-#include "link_label.h"
+#include "ui/links/link_label.h"
 
 namespace {
 

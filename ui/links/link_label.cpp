@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "link_label.h"
+#include "ui/links/link_label.h"
 
 #include <utility>
 
@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "message_box.h"
-#include "open_target.h"
+#include "ui/dialog_layer/message_box.h"
+#include "ui/links/open_target.h"
 
 namespace {
 
