@@ -3,12 +3,13 @@
 
 #include "ui/dialog_layer/picture_cache.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <QResource>
+
+#include "ui/dialog_layer/svg_pixels.h"
 
 namespace {
 
@@ -26,20 +27,15 @@ QString CacheKey(const QString& path, QSize size, qreal ratio) {
     return QStringLiteral("tarvo%1/%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(ratio);
 }
 
+// At ratio 1 the pixels the build kept, which are those RenderSvg makes;
+// at any other ratio a render of the SVG.
 QImage Render(const QString& path, QSize size, qreal ratio) {
-    if (!QFile::exists(path))
-        return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    const QSize logical = size.isValid() ? size : renderer.defaultSize();
-    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(ratio);
-    return image;
+    if (ratio == 1.0) {
+        const QResource kept(QStringLiteral(":/pixels/") + PixelName(QFileInfo(path).fileName(), size));
+        if (kept.isValid() && kept.compressionAlgorithm() == QResource::NoCompression)
+            return PixelImage(kept.data(), kept.size());
+    }
+    return RenderSvg(path, size, ratio);
 }
 
 QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
@@ -71,7 +67,7 @@ QPixmap IconPixmap(int number, int size, qreal devicePixelRatio) {
 // size the window system asks for, each time a window is shown.
 QIcon WindowIcon(int number) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
+    for (int size : kWindowIconSizes)
         icon.addPixmap(IconPixmap(number, size, 1.0));
     return icon;
 }

@@ -17,6 +17,7 @@ bool PictureExists(int number);
 QPixmap PicturePixmap(int number, qreal devicePixelRatio);
 // The icon drawn size x size logical pixels.
 QPixmap IconPixmap(int number, int size, qreal devicePixelRatio);
-// The icon for a window's title bar and task bar.
+// The icon for a window's title bar and task bar, made of these sizes.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 QIcon WindowIcon(int number);
 

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QResource>
+
+#include <string>
+#include <vector>
+
+#include "game/resource_ids.h"
+#include "ui/dialog_layer/picture_cache.h"
+#include "ui/dialog_layer/svg_pixels.h"
+
+namespace {
+
+using namespace pictures;
+
+struct Kept {
+    std::string holds;  // names the picture and size in a failure
+    QString svg;
+    QSize size;         // invalid: the picture's own
+    QPixmap shown;      // what the program shows at ratio 1
+};
+
+// What the build must keep: every card and back at its own size, the window
+// icon at each size it is made of.
+std::vector<Kept> MustKeep() {
+    std::vector<Kept> kept;
+    const QDir folder(QStringLiteral(":/pictures"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.svg")})) {
+        if (name.startsWith(QStringLiteral("icon-")))
+            continue;
+        const int number = name.chopped(4).toInt();
+        kept.push_back({name.toStdString(), folder.filePath(name), QSize(), PicturePixmap(number, 1.0)});
+    }
+    const QString icon = QStringLiteral("icon-%1.svg").arg(kWindowIcon);
+    for (int size : kWindowIconSizes)
+        kept.push_back({icon.toStdString() + " at " + std::to_string(size), folder.filePath(icon), QSize(size, size),
+                        IconPixmap(kWindowIcon, size, 1.0)});
+    return kept;
+}
+
+TEST(KeptPixels, EqualAFreshRenderOfEveryPictureAndAreWhatIsShown) {
+    const std::vector<Kept> kept = MustKeep();
+    ASSERT_GE(kept.size(), 38u + std::size(kWindowIconSizes));
+    for (const Kept& picture : kept) {
+        const QResource raw(QStringLiteral(":/pixels/") + PixelName(QFileInfo(picture.svg).fileName(), picture.size));
+        ASSERT_TRUE(raw.isValid()) << picture.holds << ": no kept pixels";
+        EXPECT_EQ(raw.compressionAlgorithm(), QResource::NoCompression) << picture.holds;
+        const QImage fresh = RenderSvg(picture.svg, picture.size, 1.0);
+        ASSERT_FALSE(fresh.isNull()) << picture.holds;
+        EXPECT_EQ(PixelImage(raw.data(), raw.size()), fresh) << picture.holds << ": kept pixels differ from a render";
+        // A pixmap of an opaque picture holds it without alpha.
+        EXPECT_EQ(picture.shown.toImage().convertToFormat(fresh.format()), fresh) << picture.holds << ": shown pixels differ from a render";
+    }
+    // Nothing kept that the program would never read (a size or name that
+    // went out of step between the build and the program).
+    EXPECT_EQ(QDir(QStringLiteral(":/pixels")).entryList().size(), qsizetype(kept.size()));
+}
+
+TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) image.setPixel(x, y, qRgba(x * 80, y * 120, 7, 255));
+    const QByteArray bytes = PixelBytes(image);
+    ASSERT_EQ(bytes.size(), 8 + 3 * 2 * 4);
+    // One byte off the words' alignment must still read right (by a copy).
+    QByteArray shifted = QByteArray(1, '\0') + bytes;
+    for (const auto& [holds, data] : {std::pair{"aligned", reinterpret_cast<const uchar*>(bytes.constData())},
+                                      std::pair{"unaligned", reinterpret_cast<const uchar*>(shifted.constData()) + 1}})
+        EXPECT_EQ(PixelImage(data, bytes.size()), image) << holds;
+
+    struct Row {
+        const char* holds;
+        QByteArray bytes;
+    };
+    QByteArray zeroWide = bytes;
+    zeroWide[0] = 0;
+    const Row rows[] = {{"empty", QByteArray()},
+                        {"header cut short", bytes.left(7)},
+                        {"a pixel missing", bytes.chopped(4)},
+                        {"a byte too many", bytes + '\0'},
+                        {"zero width", zeroWide}};
+    for (const Row& row : rows)
+        EXPECT_TRUE(PixelImage(reinterpret_cast<const uchar*>(row.bytes.constData()), row.bytes.size()).isNull())
+            << row.holds;
+}
+
+}  // namespace
