@@ -9,6 +9,7 @@
 #include "res/dialogs/how_to_play_dialog.h"
 #include "ui/table/table_dlg.h"
 #include "res/version/version_info.h"
+#include "ui/dialog_layer/deferred_icon_style.h"
 #include "ui/dialog_layer/window_actions.h"
 
 namespace {
@@ -24,6 +25,7 @@ QString VersionText(const res::VersionNumber& version) {
 }  // namespace
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new CDeferredIconStyle);
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setApplicationVersion(VersionText(res::kVersionInfo.fileVersion));
     // Lets the desktop match the window to its menu entry and icon.
