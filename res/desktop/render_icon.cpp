@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Build-time tool: renders a square SVG icon into a PNG of the given size,
-// so the installed PNG icons are always made from the one vector source.
+// so the installed PNG icons are always made from the one vector source, by
+// the program's own render.
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "ui/dialog_layer/svg_pixels.h"
 
 int main(int argc, char** argv)
 {
@@ -21,15 +22,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     const int size = std::atoi(argv[3]);
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid() || size <= 0) {
+    const QImage image = size > 0 ? RenderSvg(QString::fromLocal8Bit(argv[1]), QSize(size, size), 1.0) : QImage();
+    if (image.isNull()) {
         std::fprintf(stderr, "%s: cannot render %s at %s\n", argv[0], argv[1], argv[3]);
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
     return image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

@@ -93,13 +93,7 @@ class PictureMap(unittest.TestCase):
             ("a number given twice", good.replace("184,", "175,")),
             ("no table", good.replace("kCardPictures", "kOther")),
         ]
-        with tempfile.TemporaryDirectory() as folder:
-            header = os.path.join(folder, "resource_ids.h")
-            for holds, text in rows:
-                with open(header, "w", encoding="utf-8") as f:
-                    f.write(text)
-                with self.subTest(holds), self.assertRaises(ValueError):
-                    picture_map.card_pictures(header)
+        self.assert_each_refused(rows, picture_map.card_pictures)
 
     def test_refuses_named_pictures_it_cannot_read_safely(self):
         with open(HEADER, encoding="utf-8") as f:
@@ -110,13 +104,17 @@ class PictureMap(unittest.TestCase):
             ("a back on a card's number", good.replace("kMarbledBack = 196;", "kMarbledBack = 175;")),
             ("two backs on one number", good.replace("kFelt = 197;", "kFelt = 196;")),
         ]
+        self.assert_each_refused(rows, picture_map.named_pictures)
+
+    def assert_each_refused(self, rows, read):
+        """Each row's header text, written to a file, makes read refuse it."""
         with tempfile.TemporaryDirectory() as folder:
             header = os.path.join(folder, "resource_ids.h")
             for holds, text in rows:
                 with open(header, "w", encoding="utf-8") as f:
                     f.write(text)
                 with self.subTest(holds), self.assertRaises(ValueError):
-                    picture_map.named_pictures(header)
+                    read(header)
 
 
 if __name__ == "__main__":
