@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QResource>
 
@@ -58,6 +59,31 @@ TEST(KeptPixels, EqualAFreshRenderOfEveryPictureAndAreWhatIsShown) {
     // Nothing kept that the program would never read (a size or name that
     // went out of step between the build and the program).
     EXPECT_EQ(QDir(QStringLiteral(":/pixels")).entryList().size(), qsizetype(kept.size()));
+}
+
+// Every picture as rendered at ratios 1 and 2, folded into one digest and
+// pinned: a change of how SVGs become pixels must leave every pixel as it
+// was. (A new Qt may render differently; then the pin is to be checked by
+// eye and renewed.)
+TEST(KeptPixels, RendersAreThePinnedPixels) {
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const QDir folder(QStringLiteral(":/pictures"));
+    int rendered = 0;
+    for (const QString& name : folder.entryList({QStringLiteral("*.svg")})) {
+        const QList<QSize> sizes = name.startsWith(QStringLiteral("icon-"))
+                                       ? QList<QSize>{QSize(16, 16), QSize(48, 48), QSize(64, 64)}
+                                       : QList<QSize>{QSize()};
+        for (const QSize size : sizes)
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QImage image = RenderSvg(folder.filePath(name), size, ratio);
+                ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied) << name.toStdString();
+                digest.addData(name.toUtf8());
+                digest.addData(PixelBytes(image));
+                ++rendered;
+            }
+    }
+    EXPECT_EQ(rendered, 2 * (39 + 2 * 3));
+    EXPECT_EQ(digest.result().toHex().toStdString(), "504f82b7acfcd9b446cb92402a6c090011090ce1fccf1380e915ec7cefa437fe") << "with Qt " << qVersion();
 }
 
 TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
