@@ -3,9 +3,7 @@
 
 #include "ui/dialog_layer/svg_pixels.h"
 
-#include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <cstdint>
@@ -18,18 +16,15 @@ constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 
 }  // namespace
 
+// Through Qt's SVG image plugin, which Qt loads at the first render: a
+// start at ratio 1 renders nothing and so loads no SVG code at all.
 QImage RenderSvg(const QString& path, QSize size, qreal ratio) {
-    if (!QFile::exists(path))
+    QImageReader reader(path, "svg");
+    const QSize logical = size.isValid() ? size : reader.size();
+    if (logical.isEmpty())
         return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    const QSize logical = size.isValid() ? size : renderer.defaultSize();
-    QImage image(logical * ratio, kFormat);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
+    reader.setScaledSize(logical * ratio);
+    QImage image = reader.read().convertToFormat(kFormat);
     image.setDevicePixelRatio(ratio);
     return image;
 }
