@@ -53,8 +53,10 @@ TEST(KeptPixels, EqualAFreshRenderOfEveryPictureAndAreWhatIsShown) {
         const QImage fresh = RenderSvg(picture.svg, picture.size, 1.0);
         ASSERT_FALSE(fresh.isNull()) << picture.holds;
         EXPECT_EQ(PixelImage(raw.data(), raw.size()), fresh) << picture.holds << ": kept pixels differ from a render";
-        // A pixmap of an opaque picture holds it without alpha.
-        EXPECT_EQ(picture.shown.toImage().convertToFormat(fresh.format()), fresh) << picture.holds << ": shown pixels differ from a render";
+        // Shown in place: the pixmap holds the kept pixels themselves.
+        const QImage shown = picture.shown.toImage();
+        EXPECT_EQ(shown, fresh) << picture.holds << ": shown pixels differ from a render";
+        EXPECT_EQ(shown.constBits(), raw.data() + 8) << picture.holds << ": the kept pixels were copied";
     }
     // Nothing kept that the program would never read (a size or name that
     // went out of step between the build and the program).

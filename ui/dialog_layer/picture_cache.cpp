@@ -43,7 +43,9 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(Render(path, size, ratio));
+    // Taken as it is: Qt would otherwise read every pixel of an opaque
+    // picture to drop its alpha, copying kept pixels it could show in place.
+    pixmap = QPixmap::fromImage(Render(path, size, ratio), Qt::NoOpaqueDetection);
     if (!pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;
