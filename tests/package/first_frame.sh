@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a tarvo program offscreen and waits until the table window's first
-# frame has been flushed, which Qt's painting log reports; then ends it.
+# frame has been flushed, which Qt's painting log reports, and that it loaded
+# no SVG code for that frame; then ends it.
 # Usage: first_frame.sh PROGRAM [SECONDS]
 set -euo pipefail
 program=$1
@@ -14,8 +15,16 @@ QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting=true" "$program"
 pid=$!
 for ((i = 0; i < seconds * 10; i++)); do
   if grep -q 'Flushing QRegion.* of CTableDlg' "$log"; then
+    # At ratio 1 the window shows the pixels kept at build time: its first
+    # frame needs no SVG code, which would cost every start its loading.
+    svg=$(grep -i svg "/proc/$pid/maps" || true)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    if [[ -n $svg ]]; then
+      echo "$program loaded SVG code for its first frame:" >&2
+      echo "$svg" >&2
+      exit 1
+    fi
     echo "first frame of $program"
     exit 0
   fi
