@@ -5,7 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QResource>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -86,6 +88,18 @@ TEST(KeptPixels, RendersAreThePinnedPixels) {
     }
     EXPECT_EQ(rendered, 2 * (39 + 2 * 3));
     EXPECT_EQ(digest.result().toHex().toStdString(), "504f82b7acfcd9b446cb92402a6c090011090ce1fccf1380e915ec7cefa437fe") << "with Qt " << qVersion();
+}
+
+TEST(KeptPixels, NoRenderOfWhatIsNoSvg) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile text(folder.filePath(QStringLiteral("text.svg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture here");
+    text.close();
+    for (const QString& path : {folder.filePath(QStringLiteral("missing.svg")), text.fileName()})
+        for (const QSize size : {QSize(), QSize(16, 16)})
+            EXPECT_TRUE(RenderSvg(path, size, 2.0).isNull()) << path.toStdString() << " at " << size.width();
 }
 
 TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
