@@ -49,21 +49,20 @@ class Check(unittest.TestCase):
         self.assertEqual(named, ["164.svg", "179.svg", "196.svg"])
 
     def test_a_card_given_another_picture_number_shows_in_the_pictures(self):
-        header = os.path.join(self.root, "game", "resource_ids.h")
-        with open(header, encoding="utf-8") as f:
-            text = f.read()
         # Swaps the pictures of the queen and the ace of hearts.
-        with open(header, "w", encoding="utf-8") as f:
-            f.write(text.replace("174, 181, 179}", "179, 181, 174}"))
+        self.edit_header("174, 181, 179}", "179, 181, 174}")
         self.assertEqual(check(self.folder), (1, ["174.svg", "179.svg"]))
 
     def test_a_back_given_another_number_shows_in_the_pictures(self):
+        self.edit_header("kFelt = 197;", "kFelt = 198;")
+        self.assertEqual(check(self.folder), (1, ["197.svg", "198.svg"]))
+
+    def edit_header(self, old, new):
         header = os.path.join(self.root, "game", "resource_ids.h")
         with open(header, encoding="utf-8") as f:
             text = f.read()
         with open(header, "w", encoding="utf-8") as f:
-            f.write(text.replace("kFelt = 197;", "kFelt = 198;"))
-        self.assertEqual(check(self.folder), (1, ["197.svg", "198.svg"]))
+            f.write(text.replace(old, new))
 
     def append(self, name, text):
         with open(os.path.join(self.folder, name), "a", encoding="utf-8") as f:
