@@ -17,7 +17,7 @@ for ((i = 0; i < seconds * 10; i++)); do
   if grep -q 'Flushing QRegion.* of CTableDlg' "$log"; then
     # At ratio 1 the window shows the pixels kept at build time: its first
     # frame needs no SVG code, which would cost every start its loading.
-    svg=$(grep -i svg "/proc/$pid/maps" || true)
+    svg=$(grep -E "libQt6Svg|libqsvg" "/proc/$pid/maps" || true)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     if [[ -n $svg ]]; then
