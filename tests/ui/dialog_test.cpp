@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -202,6 +203,42 @@ TEST(Dialog, ControlsFollowTheirTemplate) {
     EXPECT_EQ(labels, (QStringList{"Save & go", "Save && go"}));
 }
 
+// The rings of a place's styles, outermost first, each as the QFrame of
+// its shape draws itself, filled as a window is.
+QPixmap FramesAsTheStyleDrawsThem(unsigned styles, QSize size, const QPalette& palette) {
+    struct Ring {
+        unsigned style;
+        int frame;
+        int width;
+        QPalette::ColorRole colour;
+    };
+    const Ring rings[] = {
+        {kModalFrame, QFrame::WinPanel | QFrame::Raised, 2, QPalette::WindowText},
+        {kModalFrame, QFrame::Box | QFrame::Plain, 1, QPalette::Button},
+        {kClientEdge, QFrame::WinPanel | QFrame::Sunken, 2, QPalette::WindowText},
+        {kSunken, QFrame::Panel | QFrame::Sunken, 1, QPalette::WindowText},
+        {kBorder, QFrame::Box | QFrame::Plain, 1, QPalette::WindowText},
+    };
+    QWidget outside;
+    outside.setPalette(palette);
+    outside.setAutoFillBackground(true);
+    outside.resize(size);
+    QWidget* parent = &outside;
+    QRect inside(QPoint(), size);  // in the parent's coordinates
+    for (const Ring& ring : rings) {
+        if (!(styles & ring.style))
+            continue;
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(ring.frame);
+        frame->setLineWidth(ring.width);
+        frame->setForegroundRole(ring.colour);
+        frame->setGeometry(inside);
+        inside = QRect(QPoint(), inside.size()).adjusted(ring.width, ring.width, -ring.width, -ring.width);
+        parent = frame;
+    }
+    return outside.grab();
+}
+
 // Every border lies around the picture, never over it, also at a device
 // pixel ratio of 2 (ui.Dialog.BordersAtScaleTwo).
 TEST(Dialog, BordersLieAroundThePicture) {
@@ -241,6 +278,22 @@ TEST(Dialog, BordersLieAroundThePicture) {
                 covered += qAlpha(card.pixel(x, y)) == 255 && shown.pixel(x, y) != card.pixel(x, y);
         }
         EXPECT_EQ(covered, 0) << "pixels of the card hidden at ratio " << place->devicePixelRatioF();
+
+        // Outside the picture, the place looks as nested frames of the
+        // style look, each ring one QFrame.
+        const QImage frames = FramesAsTheStyleDrawsThem(c.styles, place->size(), place->palette())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = place->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), frames.size());
+        const QRect picture = QRect(place->contentsRect().topLeft() * drawn.devicePixelRatio(),
+                                    place->contentsRect().size() * drawn.devicePixelRatio());
+        int differ = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                differ += !picture.contains(x, y) && drawn.pixel(x, y) != frames.pixel(x, y);
+        }
+        EXPECT_EQ(differ, 0) << "border pixels unlike the style's frames at ratio " << place->devicePixelRatioF();
     }
 }
 
