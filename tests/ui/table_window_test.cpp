@@ -329,7 +329,7 @@ TEST_F(TableWindow, EveryLabelAndCounterFitsItsBox) {
     table.Create();
     int texts = 0;
     for (QLabel* label : table.findChildren<QLabel*>()) {
-        if (qobject_cast<CPictureCtrl*>(label) || label == table.GetDlgItem(kHintLine)) continue;
+        if (label == table.GetDlgItem(kHintLine)) continue;
         ++texts;
         // Counters up to two digits.
         const QString widest = label->text().size() <= 2 ? QStringLiteral("36") : label->text();

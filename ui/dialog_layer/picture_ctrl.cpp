@@ -7,65 +7,15 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 #include "res/dialogs/dialog_template.h"
 #include "ui/dialog_layer/picture_accessible.h"
 #include "ui/dialog_layer/picture_cache.h"
+#include "ui/dialog_layer/place_borders.h"
 
-namespace {
-
-// One ring of a place's border as a QFrame draws it, the plain ones in the
-// colour of their role.
-struct Ring {
-    unsigned style;
-    QFrame::Shape shape;
-    QFrame::Shadow shadow;
-    int width;
-    QPalette::ColorRole colour;
-};
-
-// Outermost first, as the window frame encloses the client edge. The
-// raised double border is a raised edge around a ring of button face.
-constexpr Ring kRings[] = {
-    {res::style::kModalFrame, QFrame::WinPanel, QFrame::Raised, 2, QPalette::WindowText},
-    {res::style::kModalFrame, QFrame::Box, QFrame::Plain, 1, QPalette::Button},
-    {res::style::kClientEdge, QFrame::WinPanel, QFrame::Sunken, 2, QPalette::WindowText},
-    {res::style::kSunken, QFrame::Panel, QFrame::Sunken, 1, QPalette::WindowText},
-    {res::style::kBorder, QFrame::Box, QFrame::Plain, 1, QPalette::WindowText},
-};
-
-QStyle::State StateOf(QFrame::Shadow shadow) {
-    switch (shadow) {
-    case QFrame::Sunken:
-        return QStyle::State_Sunken;
-    case QFrame::Raised:
-        return QStyle::State_Raised;
-    default:
-        return QStyle::State_None;
-    }
-}
-
-}  // namespace
-
-// The innermost ring is the label's own frame, around its picture; the
-// rings around it are painted.
-CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QLabel(parent), m_styles(styles) {
-    int outer = 0;
-    for (const Ring& ring : kRings) {
-        if (!(styles & ring.style))
-            continue;
-        // The ring taken before lies around this one.
-        if (frameShape() != QFrame::NoFrame) {
-            outer += frameWidth();
-            ++m_outerRings;
-        }
-        setFrameStyle(ring.shape | ring.shadow);
-        setLineWidth(ring.width);
-        setForegroundRole(ring.colour);
-    }
-    setFrameRect(rect().adjusted(outer, outer, -outer, -outer));
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QWidget(parent), m_styles(styles) {
+    const int borders = BorderWidth(styles);
+    setContentsMargins(borders, borders, borders, borders);
     // A place paints its whole rectangle, so a place set later covers
     // its neighbour instead of showing it through.
     setAutoFillBackground(true);
@@ -80,16 +30,14 @@ void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
 }
 
 void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
-    if (pixmap.isNull()) {
-        clear();
-    } else {
-        setPixmap(pixmap);
+    m_pixmap = pixmap;
+    if (!pixmap.isNull()) {
         const QMargins borders = contentsMargins();
         resize(pixmap.deviceIndependentSize().toSize() +
                QSize(borders.left() + borders.right(), borders.top() + borders.bottom()));
     }
+    update();
 }
-
 void CPictureCtrl::ShowPictureOnShow(int number, int iconSize, const QString& name) {
     m_ownNumber = number;
     m_ownIconSize = iconSize;
@@ -117,41 +65,27 @@ void CPictureCtrl::FollowPixelRatio() {
 
 void CPictureCtrl::showEvent(QShowEvent* event) {
     FollowPixelRatio();
-    QLabel::showEvent(event);
+    QWidget::showEvent(event);
 }
 
-// The rings around the label's own frame, each drawn as a QFrame of its
-// shape draws itself.
-void CPictureCtrl::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+// The picture lies over its borders where, at a fractional device pixel
+// ratio, the two round to the same pixels.
+void CPictureCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    const QStyle::State state = option.state;
-    int left = m_outerRings;
-    for (const Ring& ring : kRings) {
-        if (!(m_styles & ring.style))
-            continue;
-        if (left-- == 0)
-            break;
-        option.frameShape = ring.shape;
-        option.state = state | StateOf(ring.shadow);
-        option.lineWidth = ring.width;
-        option.palette.setColor(foregroundRole(), palette().color(ring.colour));
-        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
-        option.rect.adjust(ring.width, ring.width, -ring.width, -ring.width);
-    }
+    DrawBorders(painter, size(), m_styles, palette());
+    if (!m_pixmap.isNull())
+        painter.drawPixmap(contentsRect().topLeft(), m_pixmap);
 }
 
 void CPictureCtrl::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
 }
 
 void CPictureCtrl::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
     if (click)
         emit clicked();
 }

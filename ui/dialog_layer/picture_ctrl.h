@@ -10,9 +10,10 @@
 // graphic with its name and description; one that reports clicks offers
 // the press action.
 
-#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
 
-class CPictureCtrl : public QLabel {
+class CPictureCtrl : public QWidget {
     Q_OBJECT
 
 public:
@@ -30,6 +31,7 @@ public:
     // Renders that picture again if the place still shows it and the
     // window's device pixel ratio is no longer the one it was rendered at.
     void FollowPixelRatio();
+    QPixmap pixmap() const { return m_pixmap; }
 
     // With the notify style.
     bool ReportsClicks() const;
@@ -51,7 +53,7 @@ private:
     void SetPixmap(const QPixmap& pixmap);
 
     unsigned m_styles;
-    int m_outerRings = 0;  // the rings around the label's frame
+    QPixmap m_pixmap;
     bool m_pressed = false;
     int m_ownNumber = 0;  // the picture of ShowPictureOnShow, while shown
     int m_ownIconSize = 0;
