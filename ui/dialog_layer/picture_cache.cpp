@@ -3,7 +3,6 @@
 
 #include "ui/dialog_layer/picture_cache.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmapCache>
@@ -53,8 +52,10 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
 
 }  // namespace
 
+// Asked of the resource itself: a file lookup would take the resource
+// file engine's longer way, 38 times a game.
 bool PictureExists(int number) {
-    return QFile::exists(CardPath(number));
+    return QResource(CardPath(number)).isValid();
 }
 
 QPixmap PicturePixmap(int number, qreal devicePixelRatio) {
