@@ -59,7 +59,8 @@ fuzz: deps
 	build-fuzz/tests/fuzz/engine_fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
 		build-fuzz/corpus tests/fuzz/corpus
 
-# Engine speed, then start-up time and memory against an empty dialog on a
+# Engine speed, then start-up time and memory against dialogs of a line of
+# text or none, one of them as large as the game's window, on a
 # virtual X display with a session bus, as a desktop would run the game.
 # The start-up runs are pinned to BENCH_CPUS (by default the last two), so
 # that the scheduler does not move them between cores mid-run.

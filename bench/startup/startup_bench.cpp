@@ -35,6 +35,7 @@ struct Program {
     const char* name;
     const char* shortName;  // in the ratios
     std::vector<std::string> argv;
+    std::string windowSize;  // "WxH", as first seen
     std::vector<double> milliseconds;
     std::vector<double> residentKiB;
 };
@@ -95,6 +96,7 @@ void RunOnce(WindowWatch& watch, Program& program, bool keep) {
     const auto seen = watch.Wait(start + std::chrono::seconds(20));
     if (!seen) Failed(pid, program.argv[0], "showed no window within 20 s");
     std::this_thread::sleep_until(seen->mapped + std::chrono::seconds(1));
+    if (program.windowSize.empty()) program.windowSize = watch.MappedSize();
     const long resident = ResidentKiB(pid);
     End(pid);
     if (resident < 0) Failed(pid, program.argv[0], "ended within its first second");
@@ -142,7 +144,7 @@ long MenuNewGamesGrowth(WindowWatch& watch, std::vector<std::string> argv, int g
 
 void PrintRow(const char* label, const std::vector<double>& values, const char* format) {
     const Summary s = Summarize(values);
-    std::printf("  %-30s %4zu ", label, s.n);
+    std::printf("  %-34s %4zu ", label, s.n);
     std::printf(format, s.median, s.min, s.max);
     std::printf("\n");
 }
@@ -151,7 +153,7 @@ void PrintRatio(const char* label, const std::vector<double>& of, const std::vec
     std::vector<double> ratios;
     for (std::size_t i = 0; i < of.size(); ++i) ratios.push_back(of[i] / to[i]);
     const Summary s = Summarize(ratios);
-    std::printf("  %-30s %4zu %8.3f %8.3f %8.3f", label, s.n, s.median, s.min, s.max);
+    std::printf("  %-34s %4zu %8.3f %8.3f %8.3f", label, s.n, s.median, s.min, s.max);
     if (const auto interval = MedianInterval(ratios))
         std::printf("   [%.3f, %.3f]\n", interval->first, interval->second);
     else
@@ -181,12 +183,18 @@ int main(int argc, char** argv) {
                     loadBefore.c_str(), usable);
 
     WindowWatch watch;
-    std::vector<Program> programs{{"game", "game", {argv[1]}, {}, {}},
-                                  {"empty dialog", "empty", {argv[2]}, {}, {}},
-                                  {"dialog with one label", "label", {argv[2], "--label"}, {}, {}}};
+    std::vector<Program> programs{{"game", "game", {argv[1]}, {}, {}, {}},
+                                  {"empty dialog", "empty", {argv[2]}, {}, {}, {}},
+                                  {"dialog with one label", "label", {argv[2], "--label"}, {}, {}, {}},
+                                  {"that dialog at the game's size", "label at size", {}, {}, {}, {}}};
     const std::size_t count = programs.size();
+    Program& sized = programs.back();
+    // The warm-up round starts the game first, which tells its size.
     for (int i = -1; i < cycles; ++i) {
-        for (std::size_t k = 0; k < count; ++k) RunOnce(watch, programs[(i + 1 + k) % count], i >= 0);
+        for (std::size_t k = 0; k < count; ++k) {
+            RunOnce(watch, programs[(i + 1 + k) % count], i >= 0);
+            if (sized.argv.empty()) sized.argv = {argv[2], "--label", "--size", programs[0].windowSize};
+        }
     }
     const std::string loadAfter = LoadAverage();
 
@@ -194,11 +202,11 @@ int main(int argc, char** argv) {
     std::printf("start-up on an X display: %d cycles of the %zu programs in rotating order after a warm-up "
                 "round, on %d CPUs; load average %s before, %s after\n",
                 cycles, count, usable, loadBefore.c_str(), loadAfter.c_str());
-    std::printf("%-32s %4s %8s %8s %8s\n", "first frame (X damage), ms", "n", "median", "min", "max");
+    std::printf("%-36s %4s %8s %8s %8s\n", "first frame (X damage), ms", "n", "median", "min", "max");
     for (const Program& p : programs) PrintRow(p.name, p.milliseconds, "%8.1f %8.1f %8.1f");
-    std::printf("%-32s %4s %8s %8s %8s\n", "memory 1 s after map, KiB", "n", "median", "min", "max");
+    std::printf("%-36s %4s %8s %8s %8s\n", "memory 1 s after map, KiB", "n", "median", "min", "max");
     for (const Program& p : programs) PrintRow(p.name, p.residentKiB, "%8.0f %8.0f %8.0f");
-    std::printf("%-32s %4s %8s %8s %8s   %s\n", "ratios within a cycle", "n", "median", "min", "max",
+    std::printf("%-36s %4s %8s %8s %8s   %s\n", "ratios within a cycle", "n", "median", "min", "max",
                 "95% interval of the median");
     for (std::size_t k = 1; k < count; ++k) {
         const std::string time = "first frame, game / " + std::string(programs[k].shortName);

@@ -130,6 +130,15 @@ xcb_window_t WindowWatch::WaitForPopup(bool mapped, Clock::time_point deadline) 
     return popup;
 }
 
+std::string WindowWatch::MappedSize() const {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_lastMapped), nullptr);
+    if (!geometry) return {};
+    const std::string size = std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
+    std::free(geometry);
+    return size;
+}
+
 bool WindowWatch::WaitForDamage(xcb_window_t window, Clock::time_point deadline) {
     std::optional<FirstFrame> seen;
     int& count = m_damaged[window];

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,6 +45,8 @@ public:
     bool WaitForDamage(xcb_window_t window, Clock::time_point deadline);
     // The window mapped last, or 0.
     xcb_window_t Mapped() const { return m_lastMapped; }
+    // Its size as "WxH", or "" when it is gone.
+    std::string MappedSize() const;
     xcb_connection_t* Connection() const { return m_connection; }
 
 private:
