@@ -33,11 +33,13 @@ Game::Game(GameState& state, TableView& view, RandomSource* random)
 void Game::BuildDeck() {
     GameState& s = m_state;
     m_random.Seed();
-    for (int i = 0; i < kDeckSize; ++i) {
-        Card& card = s.m_deck[i];
-        card.rank = kRankTexts[i % 9];
-        card.suit = kSuitTexts[i / 9];
-        card.picture = m_view.LoadPicture(CardPictureNumber(card.rank, card.suit));
+    Card* card = s.m_deck.data();
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 9; ++rank, ++card) {
+            card->rank = kRankTexts[rank];
+            card->suit = kSuitTexts[suit];
+            card->picture = m_view.LoadPicture(pictures::kCardPictures[suit][rank]);
+        }
     }
     // Not Fisher-Yates: every step draws from all 36 positions. The cast
     // keeps j inside the deck whatever the source returns.
