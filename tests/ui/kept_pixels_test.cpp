@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/resource_ids.h"
@@ -51,14 +52,10 @@ TEST(KeptPixels, EqualAFreshRenderOfEveryPictureAndAreWhatIsShown) {
     for (const Kept& picture : kept) {
         const QResource raw(QStringLiteral(":/pixels/") + PixelName(QFileInfo(picture.svg).fileName(), picture.size));
         ASSERT_TRUE(raw.isValid()) << picture.holds << ": no kept pixels";
-        EXPECT_EQ(raw.compressionAlgorithm(), QResource::NoCompression) << picture.holds;
         const QImage fresh = RenderSvg(picture.svg, picture.size, 1.0);
         ASSERT_FALSE(fresh.isNull()) << picture.holds;
-        EXPECT_EQ(PixelImage(raw.data(), raw.size()), fresh) << picture.holds << ": kept pixels differ from a render";
-        // Shown in place: the pixmap holds the kept pixels themselves.
-        const QImage shown = picture.shown.toImage();
-        EXPECT_EQ(shown, fresh) << picture.holds << ": shown pixels differ from a render";
-        EXPECT_EQ(shown.constBits(), raw.data() + 8) << picture.holds << ": the kept pixels were copied";
+        EXPECT_EQ(PixelImage(raw.uncompressedData()), fresh) << picture.holds << ": kept pixels differ from a render";
+        EXPECT_EQ(picture.shown.toImage(), fresh) << picture.holds << ": shown pixels differ from a render";
     }
     // Nothing kept that the program would never read (a size or name that
     // went out of step between the build and the program).
@@ -106,18 +103,23 @@ TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) image.setPixel(x, y, qRgba(x * 80, y * 120, 7, 255));
-    const QByteArray bytes = PixelBytes(image);
-    ASSERT_EQ(bytes.size(), 8 + 3 * 2 * 4);
+    QImage read;
+    {
+        // The image outlives the bytes it was made of.
+        QByteArray bytes = PixelBytes(image);
+        ASSERT_EQ(bytes.size(), 8 + 3 * 2 * 4);
+        read = PixelImage(std::move(bytes));
+    }
+    EXPECT_EQ(read, image) << "aligned";
     // One byte off the words' alignment must still read right (by a copy).
-    QByteArray shifted = QByteArray(1, '\0') + bytes;
-    for (const auto& [holds, data] : {std::pair{"aligned", reinterpret_cast<const uchar*>(bytes.constData())},
-                                      std::pair{"unaligned", reinterpret_cast<const uchar*>(shifted.constData()) + 1}})
-        EXPECT_EQ(PixelImage(data, bytes.size()), image) << holds;
+    const QByteArray shifted = QByteArray(1, '\0') + PixelBytes(image);
+    EXPECT_EQ(PixelImage(QByteArray::fromRawData(shifted.constData() + 1, shifted.size() - 1)), image) << "unaligned";
 
     struct Row {
         const char* holds;
         QByteArray bytes;
     };
+    const QByteArray bytes = PixelBytes(image);
     QByteArray zeroWide = bytes;
     zeroWide[0] = 0;
     const Row rows[] = {{"empty", QByteArray()},
@@ -126,8 +128,7 @@ TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
                         {"a byte too many", bytes + '\0'},
                         {"zero width", zeroWide}};
     for (const Row& row : rows)
-        EXPECT_TRUE(PixelImage(reinterpret_cast<const uchar*>(row.bytes.constData()), row.bytes.size()).isNull())
-            << row.holds;
+        EXPECT_TRUE(PixelImage(row.bytes).isNull()) << row.holds;
 }
 
 }  // namespace

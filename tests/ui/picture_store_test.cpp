@@ -63,30 +63,37 @@ TEST(PictureStore, EveryLoadGivesANewHandleAndNoneForANumberWithoutPicture) {
     EXPECT_TRUE(store.Pixmap(kNoPicture).isNull());
 }
 
-TEST(PictureStore, APictureIsRenderedWhenFirstAskedForOrWithTheRest) {
-    CPictureStore store;
-    const std::vector<Picture> game = LoadGame(store);
-    for (Picture picture : game) EXPECT_FALSE(store.IsRendered(picture));
+// Ahead of their showing, only SVG renders: at ratio 1 every picture of a
+// game has kept pixels, at 2 none has.
+TEST(PictureStore, APictureIsRenderedWhenFirstAskedForOrAheadIfFromItsSvg) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        CPictureStore store;
+        store.SetDevicePixelRatio(ratio);
+        const std::vector<Picture> game = LoadGame(store);
+        for (Picture picture : game) EXPECT_FALSE(store.IsRendered(picture));
 
-    const QPixmap shown = store.Pixmap(game[3]);
-    EXPECT_EQ(shown.size(), QSize(69, 94));
-    EXPECT_TRUE(store.IsRendered(game[3]));
-    EXPECT_FALSE(store.IsRendered(game[4]));
+        const QPixmap shown = store.Pixmap(game[3]);
+        EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(69, 94)) << ratio;
+        EXPECT_TRUE(store.IsRendered(game[3]));
+        EXPECT_FALSE(store.IsRendered(game[4]));
 
-    store.RenderAll();
-    for (Picture picture : game) {
-        EXPECT_TRUE(store.IsRendered(picture)) << store.Number(picture);
-        EXPECT_EQ(store.Pixmap(picture).size(), QSize(69, 94)) << store.Number(picture);
+        store.RenderAhead();
+        for (Picture picture : game) {
+            if (picture == game[3])
+                continue;
+            EXPECT_EQ(store.IsRendered(picture), ratio != 1.0) << store.Number(picture) << " at " << ratio;
+            EXPECT_EQ(store.Pixmap(picture).deviceIndependentSize(), QSizeF(69, 94)) << store.Number(picture);
+        }
+        // Asked for again, the same rendering comes back.
+        EXPECT_EQ(store.Pixmap(game[3]).cacheKey(), shown.cacheKey()) << ratio;
     }
-    // Asked for again, the same rendering comes back.
-    EXPECT_EQ(store.Pixmap(game[3]).cacheKey(), shown.cacheKey());
 }
 
 TEST(PictureStore, ANewGameLetsGoOfThePicturesOfTheGameBefore) {
     CPictureStore store;
     std::vector<Picture> before;
     store.StartGame([&] { before = LoadGame(store); });
-    store.RenderAll();
+    for (Picture picture : before) store.Pixmap(picture);
     ASSERT_EQ(store.Count(), GameNumbers().size());
 
     for (int game = 0; game < 100; ++game) {

@@ -8,6 +8,8 @@
 #include <QPixmapCache>
 #include <QResource>
 
+#include <utility>
+
 #include "ui/dialog_layer/svg_pixels.h"
 
 namespace {
@@ -26,25 +28,31 @@ QString CacheKey(const QString& path, QSize size, qreal ratio) {
     return QStringLiteral("tarvo%1/%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(ratio);
 }
 
-// At ratio 1 the pixels the build kept, which are those RenderSvg makes;
-// at any other ratio a render of the SVG.
-QImage Render(const QString& path, QSize size, qreal ratio) {
-    if (ratio == 1.0) {
-        const QResource kept(QStringLiteral(":/pixels/") + PixelName(QFileInfo(path).fileName(), size));
-        if (kept.isValid() && kept.compressionAlgorithm() == QResource::NoCompression)
-            return PixelImage(kept.data(), kept.size());
-    }
-    return RenderSvg(path, size, ratio);
+// The pixels the build kept of the SVG at path, at size and ratio 1: those
+// RenderSvg makes.
+QResource Kept(const QString& path, QSize size) {
+    return QResource(QStringLiteral(":/pixels/") + PixelName(QFileInfo(path).fileName(), size));
 }
 
+// Taken as it is: Qt would otherwise read every pixel of an opaque picture
+// to drop its alpha, and copy them.
+QPixmap AsPixmap(QImage image) {
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+// Kept pixels are taken anew at every ask, and so are held only by what
+// shows them: a cache would come to hold every card unpacked. SVG renders
+// are dear, and cached.
 QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
+    if (ratio == 1.0) {
+        if (const QResource kept = Kept(path, size); kept.isValid())
+            return AsPixmap(PixelImage(kept.uncompressedData()));
+    }
     const QString key = CacheKey(path, size, ratio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    // Taken as it is: Qt would otherwise read every pixel of an opaque
-    // picture to drop its alpha, copying kept pixels it could show in place.
-    pixmap = QPixmap::fromImage(Render(path, size, ratio), Qt::NoOpaqueDetection);
+    pixmap = AsPixmap(RenderSvg(path, size, ratio));
     if (!pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -56,6 +64,10 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
 // file engine's longer way, 38 times a game.
 bool PictureExists(int number) {
     return QResource(CardPath(number)).isValid();
+}
+
+bool PixelsKept(int number, qreal devicePixelRatio) {
+    return devicePixelRatio == 1.0 && Kept(CardPath(number), QSize()).isValid();
 }
 
 QPixmap PicturePixmap(int number, qreal devicePixelRatio) {

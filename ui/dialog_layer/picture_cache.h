@@ -3,15 +3,20 @@
 
 #pragma once
 
-// The compiled-in pictures by their resource number, rendered once per
-// size and device pixel ratio and shared: every caller gets an implicitly
-// shared copy of the one rendered pixmap. Card pictures and backs are
-// ":/pictures/<number>.svg", icons ":/pictures/icon-<number>.svg".
+// The compiled-in pictures by their resource number. Card pictures and
+// backs are ":/pictures/<number>.svg", icons ":/pictures/icon-<number>.svg".
+// The build kept the pixels of what the window shows at ratio 1 (those of
+// the cards packed), and each ask takes them anew. Any other size or ratio
+// is rendered once and shared: every caller gets an implicitly shared copy
+// of the one rendered pixmap.
 
 #include <QIcon>
 #include <QPixmap>
 
 bool PictureExists(int number);
+// Whether the picture's pixels at this ratio are kept ones, which take a
+// moment to unpack, rather than a render of its SVG.
+bool PixelsKept(int number, qreal devicePixelRatio);
 // The picture at its own logical size; a null pixmap when there is no such
 // picture.
 QPixmap PicturePixmap(int number, qreal devicePixelRatio);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -40,19 +41,23 @@ QByteArray PixelBytes(const QImage& image) {
     return bytes;
 }
 
-QImage PixelImage(const uchar* data, qint64 size) {
+QImage PixelImage(QByteArray bytes) {
+    const qint64 size = bytes.size();
     if (size < kHeader)
         return {};
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 width = qFromLittleEndian<std::uint32_t>(data);
     const qint64 height = qFromLittleEndian<std::uint32_t>(data + 4);
     if (width == 0 || height == 0 || width > 65535 || height > 65535 || size != kHeader + width * height * 4)
         return {};
     const uchar* pixels = data + kHeader;
-    const QImage image(pixels, int(width), int(height), int(width * 4), kFormat);
     // Qt reads the pixels as 32-bit words.
     if (reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) != 0)
-        return image.copy();
-    return image;
+        return QImage(pixels, int(width), int(height), int(width * 4), kFormat).copy();
+    auto* held = new QByteArray(std::move(bytes));
+    return QImage(
+        pixels, int(width), int(height), int(width * 4), kFormat,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, held);
 }
 
 QString PixelName(const QString& svgName, QSize size) {

@@ -5,8 +5,8 @@
 
 // How a picture's SVG becomes pixels, and the raw form in which the build
 // keeps the pixels of the pictures shown at ratio 1: rendering an SVG is
-// dear at start-up, copying its pixels is not. The build-time tool and the
-// program share this code, so the kept pixels are the ones the program
+// dear at start-up, unpacking its pixels is not. The build-time tool and
+// the program share this code, so the kept pixels are the ones the program
 // would render.
 
 #include <QByteArray>
@@ -21,10 +21,10 @@ QImage RenderSvg(const QString& path, QSize size, qreal ratio);
 // The raw form: width and height as 32-bit little-endian numbers, then the
 // rows of premultiplied ARGB pixels, four bytes each in the machine's order.
 QByteArray PixelBytes(const QImage& image);
-// An image over the raw form's pixels, without copying them when data is
-// aligned for them (data must then outlive the image); a null image when
-// the bytes are not of that form.
-QImage PixelImage(const uchar* data, qint64 size);
+// An image over the raw form's pixels, holding bytes for as long as any copy
+// of it lives: the pixels are not copied unless they are not aligned for
+// reading as words. A null image when bytes are not of that form.
+QImage PixelImage(QByteArray bytes);
 
 // The name of the raw pixels of the SVG called svgName (its file name
 // without the folder) at size logical pixels (an invalid size: its own).

@@ -33,9 +33,9 @@ bool CPictureStore::IsRendered(Picture picture) const {
     return loaded != m_loaded.end() && !loaded->second.pixmap.isNull();
 }
 
-void CPictureStore::RenderAll() {
+void CPictureStore::RenderAhead() {
     for (auto& [picture, loaded] : m_loaded) {
-        if (loaded.pixmap.isNull())
+        if (loaded.pixmap.isNull() && !PixelsKept(loaded.number, m_ratio))
             loaded.pixmap = PicturePixmap(loaded.number, m_ratio);
     }
 }

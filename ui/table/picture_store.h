@@ -4,9 +4,9 @@
 #pragma once
 
 // CPictureStore: the pictures a table has loaded, by handle, and their
-// pixmaps. A picture is rendered when it is first asked for, or with the
-// rest by RenderAll; StartGame lets go of the pictures of the game before.
-// All pixmaps are rendered at one device pixel ratio, the window's.
+// pixmaps. A picture is rendered when it is first asked for, or ahead by
+// RenderAhead; StartGame lets go of the pictures of the game before. All
+// pixmaps are rendered at one device pixel ratio, the window's.
 
 #include <QPixmap>
 
@@ -27,8 +27,9 @@ public:
     // for a handle not loaded.
     QPixmap Pixmap(Picture picture);
     bool IsRendered(Picture picture) const;
-    // Renders every loaded picture not rendered yet.
-    void RenderAll();
+    // Renders every loaded picture not rendered yet whose first showing
+    // would wait for a render: those whose pixels were not kept.
+    void RenderAhead();
     // Pictures rendered from now on have ratio, and those rendered before
     // are rendered again at it. False when ratio is the one already set.
     bool SetDevicePixelRatio(qreal ratio);

@@ -88,21 +88,22 @@ QString CTableDlg::PictureName(int number) const {
 }
 
 // A game loads all 38 of its pictures but shows only some of them at
-// first: each is rendered when a place first shows it, or right after the
-// window's first frame.
+// first: each is rendered when a place first shows it, or, if it must be
+// rendered from its SVG, right after the window's first frame.
 Picture CTableDlg::LoadPicture(int number) {
     return m_pictures.Load(number);
 }
 
 // Once the first frame is on screen, the pictures loaded but not shown yet
-// are rendered, so that no later click waits for one and memory stays as
-// it is from then on, game after game.
+// are rendered from their SVGs, so that no later click waits for one. Kept
+// pixels wait until shown: unpacking them takes a moment, and unshown they
+// take no memory.
 void CTableDlg::paintEvent(QPaintEvent* event) {
     CDialog::paintEvent(event);
     if (m_firstFrameShown)
         return;
     m_firstFrameShown = true;
-    QTimer::singleShot(0, this, [this] { m_pictures.RenderAll(); });
+    QTimer::singleShot(0, this, [this] { m_pictures.RenderAhead(); });
 }
 
 // The window's screen is known once it is shown.
