@@ -1,10 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <malloc.h>
+
 #include "ui/app/game_app.h"
 #include "ui/app/start_up_messages.h"
 
 int main(int argc, char* argv[]) {
+    // Qt reads the window system's events on a thread of its own and frees
+    // them on this one. With an arena per thread, that churn made memory
+    // grow more over the games; one arena, set before any thread starts,
+    // grows less, and the program's few threads hardly contend for it.
+    mallopt(M_ARENA_MAX, 1);
     CStartUpMessages startUp(argv[0]);
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for
