@@ -3,6 +3,8 @@
 
 #include "ui/table/picture_store.h"
 
+#include <malloc.h>
+
 #include "ui/dialog_layer/picture_cache.h"
 
 Picture CPictureStore::Load(int number) {
@@ -38,6 +40,17 @@ void CPictureStore::RenderAhead() {
         if (loaded.pixmap.isNull() && !PixelsKept(loaded.number, m_ratio))
             loaded.pixmap = PicturePixmap(loaded.number, m_ratio);
     }
+}
+
+// A game shows up to all of its 38 pictures, near a megabyte unpacked: what
+// they took goes back to the system, not just to the program's heap, where
+// it would stay the program's.
+void CPictureStore::LetGoBefore(Picture firstOfGame) {
+    const auto end = m_loaded.lower_bound(firstOfGame);
+    if (end == m_loaded.begin())
+        return;
+    m_loaded.erase(m_loaded.begin(), end);
+    malloc_trim(0);
 }
 
 bool CPictureStore::SetDevicePixelRatio(qreal ratio) {

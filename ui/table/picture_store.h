@@ -34,16 +34,19 @@ public:
     // are rendered again at it. False when ratio is the one already set.
     bool SetDevicePixelRatio(qreal ratio);
     // Runs start, which loads a game's pictures, and then lets go of every
-    // picture loaded before it: no place shows those any more.
+    // picture loaded before it (no place shows those any more), giving the
+    // memory of their pixels back to the system.
     template <typename Start>
     void StartGame(Start start) {
         const Picture firstOfGame{m_lastPicture + 1};
         start();
-        m_loaded.erase(m_loaded.begin(), m_loaded.lower_bound(firstOfGame));
+        LetGoBefore(firstOfGame);
     }
     std::size_t Count() const { return m_loaded.size(); }
 
 private:
+    void LetGoBefore(Picture firstOfGame);
+
     struct Loaded {
         int number;
         QPixmap pixmap;  // null until rendered
