@@ -127,11 +127,14 @@ void CTableDlg::WatchScreen(QScreen* screen) {
 }
 
 // Every place shows its picture anew, in the order of the places on top
-// unchanged.
+// unchanged; the pictures not shown yet are rendered at the new ratio right
+// after, as after the first frame.
 void CTableDlg::FollowPixelRatio() {
     if (m_pictures.SetDevicePixelRatio(devicePixelRatioF())) {
         for (const auto& [control, picture] : m_shown)
             ShowOn(GetDlgItem<CPictureCtrl>(control), picture);
+        if (m_firstFrameShown)
+            QTimer::singleShot(0, this, [this] { m_pictures.RenderAhead(); });
     }
     for (CPictureCtrl* place : findChildren<CPictureCtrl*>())
         place->FollowPixelRatio();
