@@ -38,6 +38,7 @@ void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
     }
     update();
 }
+
 void CPictureCtrl::ShowPictureOnShow(int number, int iconSize, const QString& name) {
     m_ownNumber = number;
     m_ownIconSize = iconSize;

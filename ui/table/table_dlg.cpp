@@ -94,15 +94,19 @@ Picture CTableDlg::LoadPicture(int number) {
     return m_pictures.Load(number);
 }
 
-// Once the first frame is on screen, the pictures loaded but not shown yet
-// are rendered from their SVGs, so that no later click waits for one. Kept
-// pixels wait until shown: unpacking them takes a moment, and unshown they
-// take no memory.
 void CTableDlg::paintEvent(QPaintEvent* event) {
     CDialog::paintEvent(event);
     if (m_firstFrameShown)
         return;
     m_firstFrameShown = true;
+    RenderAheadSoon();
+}
+
+// Once the first frame is on screen, the pictures loaded but not shown yet
+// are rendered from their SVGs, so that no later click waits for one. Kept
+// pixels wait until shown: unpacking them takes a moment, and unshown they
+// take no memory.
+void CTableDlg::RenderAheadSoon() {
     QTimer::singleShot(0, this, [this] { m_pictures.RenderAhead(); });
 }
 
@@ -134,7 +138,7 @@ void CTableDlg::FollowPixelRatio() {
         for (const auto& [control, picture] : m_shown)
             ShowOn(GetDlgItem<CPictureCtrl>(control), picture);
         if (m_firstFrameShown)
-            QTimer::singleShot(0, this, [this] { m_pictures.RenderAhead(); });
+            RenderAheadSoon();
     }
     for (CPictureCtrl* place : findChildren<CPictureCtrl*>())
         place->FollowPixelRatio();

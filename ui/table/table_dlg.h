@@ -48,6 +48,7 @@ private:
     // changes in place: the pictures are rendered anew at the new ratio.
     void WatchScreen(QScreen* screen);
     void FollowPixelRatio();
+    void RenderAheadSoon();
     void ShowOn(CPictureCtrl* place, Picture picture);
     void OnHistory();
     void OnAbout();
