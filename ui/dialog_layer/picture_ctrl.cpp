@@ -59,7 +59,7 @@ void CPictureCtrl::Press() {
 
 void CPictureCtrl::FollowPixelRatio() {
     const qreal ratio = devicePixelRatioF();
-    if (m_ownNumber == 0 || (!pixmap().isNull() && pixmap().devicePixelRatio() == ratio))
+    if (m_ownNumber == 0 || (!m_pixmap.isNull() && m_pixmap.devicePixelRatio() == ratio))
         return;
     SetPixmap(m_ownIconSize > 0 ? IconPixmap(m_ownNumber, m_ownIconSize, ratio) : PicturePixmap(m_ownNumber, ratio));
 }
