@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/dialog_layer/svg_pixels.h"
+#include "render/svg_pixels.h"
 
 int main(int argc, char** argv)
 {

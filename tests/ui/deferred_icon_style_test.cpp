@@ -12,7 +12,7 @@
 
 #include "stacked_deck.h"
 #include "tests/support/qt/show_dialog.h"
-#include "ui/dialog_layer/deferred_icon_style.h"
+#include "ui/pictures/deferred_icon_style.h"
 #include "ui/table/table_dlg.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/resource_ids.h"
-#include "ui/dialog_layer/picture_cache.h"
-#include "ui/dialog_layer/svg_pixels.h"
+#include "render/svg_pixels.h"
+#include "ui/pictures/picture_cache.h"
 
 namespace {
 

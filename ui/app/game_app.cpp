@@ -9,7 +9,7 @@
 #include "res/dialogs/how_to_play_dialog.h"
 #include "ui/table/table_dlg.h"
 #include "res/version/version_info.h"
-#include "ui/dialog_layer/deferred_icon_style.h"
+#include "ui/pictures/deferred_icon_style.h"
 #include "ui/dialog_layer/window_actions.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "res/dialogs/dialog_template.h"
 #include "ui/dialog_layer/picture_accessible.h"
-#include "ui/dialog_layer/picture_cache.h"
-#include "ui/dialog_layer/place_borders.h"
+#include "ui/pictures/picture_cache.h"
+#include "ui/pictures/place_borders.h"
 
 CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QWidget(parent), m_styles(styles) {
     const int borders = BorderWidth(styles);

@@ -5,7 +5,7 @@
 
 #include <malloc.h>
 
-#include "ui/dialog_layer/picture_cache.h"
+#include "ui/pictures/picture_cache.h"
 
 Picture CPictureStore::Load(int number) {
     if (!PictureExists(number))

@@ -12,7 +12,7 @@
 #include "game/resource_ids.h"
 #include "ui/dialogs/history_dlg.h"
 #include "ui/dialog_layer/message_box.h"
-#include "ui/dialog_layer/picture_cache.h"
+#include "ui/pictures/picture_cache.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/table/picture_names.h"
 #include "ui/table/place_descriptions.h"

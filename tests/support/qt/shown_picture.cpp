@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/resource_ids.h"
-#include "ui/dialog_layer/picture_cache.h"
+#include "ui/pictures/picture_cache.h"
 #include "ui/table/picture_names.h"
 
 namespace {

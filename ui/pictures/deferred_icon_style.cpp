@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/deferred_icon_style.h"
+#include "ui/pictures/deferred_icon_style.h"
 
 #include <QIconEngine>
 #include <QPainter>

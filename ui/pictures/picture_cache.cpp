@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/picture_cache.h"
+#include "ui/pictures/picture_cache.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "ui/dialog_layer/svg_pixels.h"
+#include "render/svg_pixels.h"
 
 namespace {
 

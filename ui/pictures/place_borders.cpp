@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/place_borders.h"
+#include "ui/pictures/place_borders.h"
 
 #include <QPaintDevice>
 #include <QPainter>
