@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import picture_map  # noqa: E402
 
-FOLDERS = ["game", "res", "ui", "tests", "bench"]
+FOLDERS = ["game", "render", "res", "ui", "tests", "bench"]
 # The header itself, and the test that pins it to the numbers the windows
 # must have.
 OWNERS = {"game/resource_ids.h", "tests/game/resource_ids_test.cpp"}

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "stacked_deck.h"
 #include "tests/support/qt/show_dialog.h"
+#include "tests/ui/stacked_deck.h"
 #include "ui/pictures/deferred_icon_style.h"
 #include "ui/table/table_dlg.h"
 

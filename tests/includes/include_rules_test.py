@@ -1,0 +1,97 @@
+# SPDX-FileCopyrightText: 2026 The Tarvo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the check of the include rules finds in a small house, and what it
+lets stand."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import include_rules  # noqa: E402
+
+# A house that keeps every rule, in the shape of the real one.
+HOUSE = {
+    "game/game.h": '#include <array>\n#include <cstdint>\n#include "game/card.h"\n',
+    "game/card.h": "#include <string_view>\n",
+    "render/svg_pixels.cpp": '#include "render/svg_pixels.h"\n#include <QImageReader>\n',
+    "render/svg_pixels.h": "#include <QImage>\n",
+    "res/pictures/render_picture.cpp": '#include "render/svg_pixels.h"\n',
+    "res/dialogs/table_dialog.cpp": ('#include "game/resource_ids.h"\n'
+                                     "// CDialog (ui/dialog_layer/dialog.h) builds the window from it.\n"),
+    "ui/pictures/picture_cache.cpp": '#include "render/svg_pixels.h"\n#include <QPixmap>\n',
+    "ui/dialog_layer/picture_ctrl.cpp": '#include "ui/pictures/picture_cache.h"\n#include "res/dialogs/x.h"\n',
+    "ui/table/table_dlg.cpp": '#include "ui/dialog_layer/dialog.h"\n#include "game/game.h"\n',
+    "tests/ui/table_test.cpp": ('#include "ui/table/table_dlg.h"\n#include "tests/support/x.h"\n'
+                                '#include <gtest/gtest.h>\n#include "table_test.moc"\n'),
+    "bench/engine/table.h": '#include "tests/support/random_player.h"\n',
+}
+
+
+def found(**planted):
+    """The problems of the house with planted files (path with __ for /)."""
+    files = dict(HOUSE)
+    files.update({path.replace("__", "/"): text for path, text in planted.items()})
+    return include_rules.problems(files)
+
+
+class IncludeRules(unittest.TestCase):
+    def test_a_house_that_keeps_the_rules_passes(self):
+        self.assertEqual(found(), [])
+
+    def test_finds_each_broken_rule(self):
+        rows = [
+            ("game/ including Qt", {"game__deck.cpp": "#include <QString>\n"},
+             "game/deck.cpp:1: game/ includes <QString>"),
+            ("game/ including the platform", {"game__deck.cpp": "#include <cstdlib>\n#include <unistd.h>\n"},
+             "game/deck.cpp:2: game/ includes <unistd.h>"),
+            ("game/ including the window side", {"game__deck.cpp": '#include "ui/table/table_dlg.h"\n'},
+             'game/deck.cpp:1: game/ includes "ui/table/table_dlg.h"'),
+            ("the bottom including a room above it", {"render__svg_pixels.h": '#include "res/dialogs/x.h"\n'},
+             'render/svg_pixels.h:1: render/ includes "res/dialogs/x.h"'),
+            ("res/ including ui/", {"res__pictures__render_picture.cpp": '#include "ui/pictures/picture_cache.h"\n'},
+             "res/pictures reaches ui/pictures: res/pictures -> ui/pictures (res/pictures/render_picture.cpp:1)"),
+            ("res/ reaching ui/ through another folder",
+             {"game__game.h": '#include "ui/links/link_label.h"\n'},
+             "res/dialogs reaches ui/links: res/dialogs -> game (res/dialogs/table_dialog.cpp:1), "
+             "game -> ui/links (game/game.h:1)"),
+            ("the program reaching a test", {"ui__table__table_dlg.cpp": '#include "tests/support/x.h"\n'},
+             "ui/table reaches tests/support: ui/table -> tests/support (ui/table/table_dlg.cpp:1)"),
+            ("an include not written from the root", {"tests__ui__x_test.cpp": '#include "stacked_deck.h"\n'},
+             'tests/ui/x_test.cpp:1: "stacked_deck.h" is not written from the project root'),
+            ("a circle of two rooms",
+             {"ui__pictures__picture_cache.cpp": '#include "ui/dialog_layer/picture_ctrl.h"\n'},
+             "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
+             "ui/pictures -> ui/dialog_layer (ui/pictures/picture_cache.cpp:1)"),
+            ("a circle of three rooms", {"ui__pictures__picture_cache.cpp": '#include "ui/table/picture_store.h"\n'},
+             "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
+             "ui/pictures -> ui/table (ui/pictures/picture_cache.cpp:1), "
+             "ui/table -> ui/dialog_layer (ui/table/table_dlg.cpp:1)"),
+        ]
+        for holds, planted, problem in rows:
+            with self.subTest(holds):
+                problems = found(**planted)
+                self.assertTrue(any(p.startswith(problem) for p in problems), problems)
+
+    def test_an_include_in_a_comment_or_of_a_folders_own_file_is_no_arrow(self):
+        graph, _ = include_rules.edges(HOUSE)
+        self.assertNotIn("ui/dialog_layer", graph["res/dialogs"])
+        self.assertNotIn("render", graph["render"])
+
+    def test_the_check_fails_on_a_tree_with_a_broken_rule_and_passes_without(self):
+        for broken, status in ((False, 0), (True, 1)):
+            with self.subTest(broken=broken), tempfile.TemporaryDirectory() as root:
+                files = dict(HOUSE)
+                if broken:
+                    files["res/pictures/render_picture.cpp"] = '#include "ui/pictures/picture_cache.h"\n'
+                for path, text in files.items():
+                    os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                    with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                        f.write(text)
+                self.assertEqual(include_rules.main([root]), status)
+
+
+if __name__ == "__main__":
+    unittest.main()
