@@ -8,6 +8,18 @@ include(GNUInstallDirs)
 # Games live in games/ under the prefix, on Debian /usr/games or
 # /usr/local/games, both on its default PATH.
 install(TARGETS tarvo RUNTIME DESTINATION games)
+# A stripped install (the package's) strips as Debian does, also without
+# the compilers' names and the notes that strip alone leaves in.
+set(debian_strip [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(
+      COMMAND "@CMAKE_STRIP@" --remove-section=.comment --remove-section=.note
+              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/games/tarvo"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+]])
+string(CONFIGURE "${debian_strip}" debian_strip @ONLY)
+install(CODE "${debian_strip}")
 
 set(CPACK_PACKAGE_CONTACT "Tarvo developers <tarvo@example.org>")
 
