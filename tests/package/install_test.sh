@@ -22,7 +22,13 @@ for size in 16 32 48 64 128 256; do
   file "$png" | grep -q "PNG image data, $size x $size" || { echo "bad icon: $png" >&2; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/org.example.tarvo.desktop"
-appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.example.tarvo.metainfo.xml"
+# Clean even of hints: a software centre shows what the metainfo says.
+report=$(appstreamcli validate --pedantic --explain --no-net \
+  "$root/usr/share/metainfo/org.example.tarvo.metainfo.xml") || { echo "$report" >&2; exit 1; }
+if grep -qE '^[EWIP]: ' <<<"$report"; then
+  echo "metainfo: $report" >&2
+  exit 1
+fi
 # The manual page must format without a warning.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
   man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/tarvo.6.gz" 2>&1 >/dev/null)
