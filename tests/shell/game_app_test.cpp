@@ -12,6 +12,7 @@
 
 #include "ui/dialogs/about_dlg.h"
 #include "tests/support/qt/close_as_user.h"
+#include "tests/support/qt/image_plugins.h"
 #include "game/resource_ids.h"
 #include "ui/app/game_app.h"
 #include "ui/dialogs/history_dlg.h"
@@ -28,6 +29,8 @@ class GameAppTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before any other test shows a window.
+    void startsWithoutImagePlugins();
     void namesItselfAfterTheProgramFile();
     void exitEndsTheProgramAtOnce();
     void rulesShowsItsMessage();
@@ -90,6 +93,17 @@ bool Enabled(CTableDlg* table, int id) {
 }
 
 }  // namespace
+
+// Each image format plugin Qt loads is dear at start-up, and a start at
+// ratio 1 reads no image file: the menu bar's icons wait until drawn.
+void GameAppTest::startsWithoutImagePlugins() {
+    QVERIFY(!AnImagePluginIsLoaded());
+    QVERIFY(RunTable([](CTableDlg* table) {
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QCoreApplication::processEvents();
+        QVERIFY2(!AnImagePluginIsLoaded(), "the start loaded an image format plugin");
+    }));
+}
 
 void GameAppTest::namesItselfAfterTheProgramFile() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("game_app_test"));

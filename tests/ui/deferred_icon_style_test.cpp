@@ -4,23 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QStyleFactory>
 
 #include <memory>
 
+#include "tests/support/qt/image_plugins.h"
 #include "tests/support/qt/show_dialog.h"
 #include "tests/ui/stacked_deck.h"
 #include "ui/pictures/deferred_icon_style.h"
 #include "ui/table/table_dlg.h"
 
 namespace {
-
-bool AnImagePluginIsLoaded() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
-}
 
 TEST(DeferredIconStyle, ExtensionIconsEqualThePlatformStylesAtEverySizeAndRatio) {
     CDeferredIconStyle deferred;

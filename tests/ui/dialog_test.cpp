@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
+#include <QtCore/private/qobject_p.h>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,22 @@ TEST(Dialog, EscapeEndsTheRunAfterTheMenuWasUsedByKeys) {
             EXPECT_FALSE(dialog.isVisible());
         }), kIdCancel);
     }
+}
+
+// The connections of a menu's window to the application's focus tracking,
+// which Qt 6.4 makes once more at every opening (see CreateMenuBar).
+TEST(Dialog, AMenuOpenedAgainAndAgainKeepsOneFocusConnection) {
+    CDialog dialog(kTestDialog);
+    RunModal(dialog, [&] {
+        QMenu* menu = dialog.MenuBar()->actions().at(0)->menu();
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(ChooseMenuByKeys(&dialog, Qt::Key_T, Qt::Key_Escape));
+        ASSERT_NE(menu->windowHandle(), nullptr);
+        const QObjectList receivers =
+            QObjectPrivate::get(menu->windowHandle())->receiverList("focusObjectChanged(QObject*)");
+        EXPECT_LE(receivers.count(qApp), 1);
+        dialog.EndDialog(kIdCancel);
+    });
 }
 
 TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {

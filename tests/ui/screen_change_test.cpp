@@ -46,7 +46,8 @@ bool MoveTo(CTableDlg& table, QScreen* screen) {
 
 // Sets the logical DPI of the offscreen platform's first screen, as a
 // desktop does when the user picks another scale: Qt 6.4 then gives the
-// screen a new ratio, and tells no window.
+// screen a new ratio, and tells no window. The platform's configuration
+// functions are no public interface: their types are those of Qt 6.4's.
 void SetFirstScreensDpi(int dpi) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     using Get = QJsonObject (*)(QPlatformNativeInterface*);
@@ -119,7 +120,8 @@ TEST(ScreenChange, ThePicturesFollowARatioChangedInPlace) {
         ExpectRatio(driver, 2.0, "the screen's ratio changed to 2");
         EXPECT_EQ(driver.Snapshot(), shown);
         // Back to 1 is not tested: on the way back the offscreen platform of
-        // Qt 6.4 tells no change (the screen's DPI reads 96 at both ratios).
+        // Qt 6.4 tells no change (the screen's DPI reads 96 at both ratios;
+        // seen in 6.4.2, no bug number known).
         SetFirstScreensDpi(96);
         table.EndDialog(0);
     });

@@ -25,7 +25,13 @@ QString VersionText(const res::VersionNumber& version) {
 }  // namespace
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's menu bar reads its extension icon when it is made, and so
+    // loads every image format plugin (seen in 6.4.2, no bug number known).
+    // On a later Qt the test GameAppTest::startsWithoutImagePlugins tells
+    // whether this is still needed.
     setStyle(new CDeferredIconStyle);
+#endif
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setApplicationVersion(VersionText(res::kVersionInfo.fileVersion));
     // Lets the desktop match the window to its menu entry and icon.

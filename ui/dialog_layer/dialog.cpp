@@ -236,14 +236,19 @@ void CDialog::CreateMenuBar() {
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
         QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         // Each time a popup takes the focus, Qt 6.4 connects its window to
         // the application's focus tracking once more and never lets go: a
         // connection more at every opening. Before it opens the popup is
-        // not the focus window, so none of them is needed then.
+        // not the focus window, so none of them is needed then. Seen in
+        // 6.4.2, no bug number known; on a later Qt the test
+        // Dialog.AMenuOpenedAgainAndAgainKeepsOneFocusConnection tells
+        // whether it is still needed.
         connect(menu, &QMenu::aboutToShow, menu, [menu] {
             if (QWindow* window = menu->windowHandle())
                 QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
         });
+#endif
         connect(menu, &QMenu::aboutToShow, this, [this] {
             if (focusWidget() != m_menuBar)
                 m_focusBeforeMenu = focusWidget();

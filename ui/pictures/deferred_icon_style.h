@@ -4,10 +4,11 @@
 #pragma once
 
 // CDeferredIconStyle: the platform's own style, except that the icons of a
-// menu bar's extension button are read when first drawn. Every menu bar
-// asks for one when it is made, and reading it makes Qt load every image
-// format plugin to ask which reads the file; a window whose menu always
-// fits never draws it.
+// menu bar's extension button are read when first drawn. Every menu bar of
+// Qt 6.4 asks for one when it is made, and reading it makes Qt load every
+// image format plugin to ask which reads the file; a window whose menu
+// always fits never draws it. The application uses it on the Qt versions
+// known to need it (see CGameApp).
 
 #include <QProxyStyle>
 

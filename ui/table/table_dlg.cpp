@@ -123,8 +123,8 @@ void CTableDlg::showEvent(QShowEvent* event) {
     FollowPixelRatio();
 }
 
-// A screen whose ratio changes in place tells it by a new logical DPI; the
-// window itself is not told.
+// A screen whose ratio changes in place tells it by a new logical DPI; Qt
+// 6.4 tells the window itself nothing.
 void CTableDlg::WatchScreen(QScreen* screen) {
     disconnect(m_screenWatch);
     m_screenWatch = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowPixelRatio(); });
