@@ -68,8 +68,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # loaded at run time, so no library dependency finds it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4)")
 # Links are opened through the desktop's own handler; on Wayland the game
-# runs natively instead of through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# runs natively instead of through XWayland; Qt's own texts (a message box's
+# buttons) follow the game's language with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_dates.cmake)
 include(CPack)

@@ -6,23 +6,24 @@
 #include "game/game.h"
 #include "game/hand.h"
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 void Game::ComputerAttack() {
     GameState& s = m_state;
     m_view.EnableButton(controls::kTakeButton, true);
     m_view.EnableButton(controls::kOkButton, false);
     if (s.m_computerCount == 0 || s.m_playerCount == 0) {
-        EndAttack("No more cards on hands");
+        EndAttack(TRANSLATABLE("Game", "No more cards on hands"));
         return;
     }
     const std::uint8_t choice = s.m_attackCount == 0 ? ChooseLead() : ChooseAddedCard();
     if (choice == kNoCard) {
-        EndAttack("Fine, your move now");
+        EndAttack(TRANSLATABLE("Game", "Fine, your move now"));
         return;
     }
     LayCard(Side::Computer, choice, Row::Attack);
     m_view.ShowComputerHand();
-    m_view.SetHint("Try to beat this...");
+    m_view.SetHint(TRANSLATABLE("Game", "Try to beat this..."));
 }
 
 std::uint8_t Game::ChooseLead() {

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/hand.h"
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 void Game::ComputerDefend() {
     GameState& s = m_state;
@@ -37,7 +38,7 @@ void Game::BeatWith(std::uint8_t slot) {
 
     if (s.m_defenceCount != kRowSlots && s.m_computerCount >= 1 && s.m_playerCount >= 1) {
         m_view.EnableButton(controls::kOkButton, true);
-        m_view.SetHint("Press OK to end your move, or add another card");
+        m_view.SetHint(TRANSLATABLE("Game", "Press OK to end your move, or add another card"));
         return;
     }
     EndPlayersRound();
@@ -50,5 +51,5 @@ void Game::TakeTableIntoComputerHand() {
     m_view.ShowComputerHand();
     Refill(Side::Player);
     m_view.ShowPlayerHand();
-    m_view.SetHint("Computer couldn't beat the cards, so it's again your move");
+    m_view.SetHint(TRANSLATABLE("Game", "Computer couldn't beat the cards, so it's again your move"));
 }

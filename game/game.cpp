@@ -7,6 +7,7 @@
 
 #include "game/hand.h"
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ struct Win {
     const char* text;
 };
 constexpr Win kWins[] = {
-    {ResultComputerWon, "Computer has won"},
-    {ResultPlayerWon, "You have won"},
+    {ResultComputerWon, TRANSLATABLE("Game", "Computer has won")},
+    {ResultPlayerWon, TRANSLATABLE("Game", "You have won")},
 };
 
 }  // namespace
@@ -68,7 +69,7 @@ void Game::DealTo(Side side, std::uint8_t n) {
                 m_view.ShowMessage(kWins[static_cast<int>(side)].text);
             } else {
                 s.m_result = ResultNoWinner;
-                m_view.ShowMessage("No winner this time");
+                m_view.ShowMessage(TRANSLATABLE("Game", "No winner this time"));
             }
             s.m_result = ResultAnnounced;
         }
@@ -119,7 +120,7 @@ void Game::StartNewGame() {
     m_view.ShowComputerHand();
     m_view.ShowPlayerHand();
     m_view.UpdateCounters();
-    m_view.SetHint("Your move...");
+    m_view.SetHint(TRANSLATABLE("Game", "Your move..."));
 }
 
 void Game::OnNewGame() {

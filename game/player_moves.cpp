@@ -9,18 +9,33 @@
 
 #include "game/game.h"
 #include "game/hand.h"
+#include "game/messages.h"
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 namespace {
 
-// The texts one after another in buffer, terminated and cut short as
-// snprintf would cut them, without reading a format at every call.
-std::string_view PutTexts(std::span<char> buffer, std::initializer_list<std::string_view> texts) {
+// format with %1, %2... replaced by the texts of arguments, terminated and
+// cut short as snprintf would cut it.
+std::string_view PutArguments(std::span<char> buffer, std::string_view format,
+                              std::initializer_list<std::string_view> arguments) {
     std::size_t length = 0;
-    for (const std::string_view text : texts) {
+    const auto put = [&](std::string_view text) {
         const std::size_t n = std::min(text.size(), buffer.size() - 1 - length);
         std::memcpy(buffer.data() + length, text.data(), n);
         length += n;
+    };
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        // %1 to %9; any other letter after % wraps round past the arguments.
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const auto argument = static_cast<std::size_t>(format[i + 1] - '1');
+            if (argument < arguments.size()) {
+                put(arguments.begin()[argument]);
+                ++i;
+                continue;
+            }
+        }
+        put(format.substr(i, 1));
     }
     buffer[length] = '\0';
     return {buffer.data(), length};
@@ -36,7 +51,7 @@ void Game::OnHandPlace(int k) {
 void Game::OnHandCard(std::uint8_t index) {
     if (index >= kHandSlots) return;
     if (m_state.m_playerHand[index].picture == m_state.m_emptyPicture) {
-        m_view.ShowMessage("There's no card here!");
+        m_view.ShowMessage(TRANSLATABLE("Game", "There's no card here!"));
         return;
     }
     if (m_state.m_playerDefends != 0) {
@@ -64,9 +79,8 @@ void Game::PlayAttackCard(std::uint8_t index) {
     if (s.m_attackCount >= kRowSlots) return;
     const Card& card = s.m_playerHand[index];
     if (s.m_defenceCount > 0 && !RankOnTable(s, card)) {
-        // "Wrong move %s of %s"
         char message[100];
-        m_view.ShowMessage(PutTexts(message, {"Wrong move ", card.rank, " of ", card.suit}));
+        m_view.ShowMessage(PutArguments(message, kWrongMoveMessage, {card.rank, card.suit}));
         return;
     }
 
@@ -91,7 +105,7 @@ void Game::OnTake() {
     if (s.m_attackCount > 0) {
         const Card& unbeaten = s.m_attack[s.m_attackCount - 1];
         if (RankHigher("J", unbeaten.rank) && !IsTrump(unbeaten)) {
-            PutTexts(s.m_rememberedSuit, {unbeaten.suit});
+            PutArguments(s.m_rememberedSuit, "%1", {unbeaten.suit});
             s.m_suitRemembered = 1;
         }
     }

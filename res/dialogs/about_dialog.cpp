@@ -4,6 +4,7 @@
 #include "res/dialogs/about_dialog.h"
 
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 namespace res {
 namespace {
@@ -12,9 +13,9 @@ using namespace style;
 
 constexpr ControlTemplate kControls[] = {
     IconControl(kNoId, 11, 17, 20, 20, 0, pictures::kWindowIcon),
-    TextControl(kNoId, 40, 10, 119, 8, kNoPrefix, "Tarvo game v.0.2"),
-    TextControl(kNoId, 40, 22, 170, 8, 0, "A card game against the computer."),
-    ButtonControl(kIdOk, 178, 7, 50, 14, kDefaultButton | kTabStop, "OK"),
+    TextControl(kNoId, 40, 10, 119, 8, kNoPrefix, TRANSLATABLE("AboutDialog", "Tarvo game v.0.2")),
+    TextControl(kNoId, 40, 22, 170, 8, 0, TRANSLATABLE("AboutDialog", "A card game against the computer.")),
+    ButtonControl(kIdOk, 178, 7, 50, 14, kDefaultButton | kTabStop, TRANSLATABLE("AboutDialog", "OK")),
     TextControl(controls::kMailLink, 40, 34, 170, 8, 0, "mailto: tarvo@example.org"),
     TextControl(controls::kWebLink, 40, 46, 170, 8, 0, "https://tarvo.example.org/"),
 };
@@ -22,7 +23,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kAboutDialog{
-    "About Tarvo game", 235, 66, 0, nullptr, kControls,
+    TRANSLATABLE("AboutDialog", "About Tarvo game"), 235, 66, 0, nullptr, kControls, "AboutDialog",
 };
 
 }  // namespace res

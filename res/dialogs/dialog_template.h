@@ -11,6 +11,8 @@
 //
 // A template file defines one DialogTemplate constant and declares it in
 // a header of its own; CDialog (ui/dialog_layer/dialog.h) builds the window from it.
+// Texts a player reads are marked TRANSLATABLE (game/translatable.h) with
+// the template's context.
 
 #include <span>
 
@@ -77,6 +79,10 @@ struct DialogTemplate {
     // In creation order, which is also the tab order; later controls lie
     // above earlier ones where they overlap.
     std::span<const ControlTemplate> controls;
+    // The context under which the title and the control texts, marked
+    // TRANSLATABLE with it, are translated; nullptr: they are shown as
+    // written.
+    const char* context = nullptr;
 };
 
 // Shorthands that keep a template a readable table.

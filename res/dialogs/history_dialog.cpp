@@ -4,6 +4,7 @@
 #include "res/dialogs/history_dialog.h"
 
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 namespace res {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace style;
 
 constexpr ControlTemplate kControls[] = {
-    ButtonControl(kIdOk, 94, 149, 50, 14, kDefaultButton | kTabStop, "OK"),
+    ButtonControl(kIdOk, 94, 149, 50, 14, kDefaultButton | kTabStop, TRANSLATABLE("HistoryDialog", "OK")),
     EditControl(controls::kChangeLogEdit, 7, 7, 225, 139,
                 kMultiLine | kReadOnly | kVScroll | kHScroll | kBorder | kTabStop, ""),
 };
@@ -19,7 +20,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kHistoryDialog{
-    "ChangeLog", 239, 170, 0, nullptr, kControls,
+    TRANSLATABLE("HistoryDialog", "ChangeLog"), 239, 170, 0, nullptr, kControls, "HistoryDialog",
 };
 
 }  // namespace res

@@ -4,6 +4,7 @@
 #include "res/dialogs/table_dialog.h"
 
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 #include "res/menu/table_menu.h"
 
 namespace res {
@@ -33,14 +34,16 @@ constexpr ControlTemplate kControls[] = {
     PictureControl(kComputerPlaces[4], 215, 7, kW, kH, kSunken, kQueenOfClubs),
     PictureControl(kComputerPlaces[3], 163, 7, kW, kH, kSunken, kQueenOfClubs),
     PictureControl(kComputerPlaces[5], 267, 7, kW, kH, kSunken, kQueenOfClubs),
-    TextControl(kNoId, 318, 13, 44, 8, 0, "Computer has"),
+    // Each counter's word is the label right after it, in the plural form
+    // of the count in languages that have them.
+    TextControl(kNoId, 318, 13, 44, 8, 0, TRANSLATABLE("TableDialog", "Computer has")),
     TextControl(kComputerCounter, 336, 25, 8, 8, 0, "6"),
-    TextControl(kNoId, 331, 37, 18, 8, 0, "cards"),
+    TextControl(kNoId, 331, 37, 18, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards")),
     // The player's hand: only these places report clicks.
     PictureControl(kPlayerPlaces[0], 7, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
-    TextControl(kNoId, 324, 263, 32, 8, 0, "You have"),
+    TextControl(kNoId, 324, 263, 32, 8, 0, TRANSLATABLE("TableDialog", "You have")),
     TextControl(kPlayerCounter, 336, 275, 8, 8, 0, "6"),
-    TextControl(kNoId, 331, 287, 18, 8, 0, "cards"),
+    TextControl(kNoId, 331, 287, 18, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards")),
     PictureControl(kPlayerPlaces[1], 59, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
     PictureControl(kPlayerPlaces[2], 111, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
     PictureControl(kPlayerPlaces[3], 163, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
@@ -64,22 +67,23 @@ constexpr ControlTemplate kControls[] = {
     PictureControl(kTrumpPlace, 123, 70, kW, kH, kTablePlace, kAceOfHearts),
     PictureControl(kDeckPlace, 153, 84, kW, kH, kModalFrame, kJackOfDiamonds),
     TextControl(kDeckCounter, 210, 104, 9, 8, 0, "36"),
-    TextControl(kNoId, 224, 104, 55, 8, 0, "cards left in deck"),
-    ButtonControl(kScrollButton, 318, 298, 42, 14, kButton, "Scroll"),
-    ButtonControl(kOkButton, 225, 127, 38, 14, kButton, "OK"),
-    ButtonControl(kTakeButton, 278, 127, 38, 14, kButton, "Take"),
+    TextControl(kNoId, 224, 104, 55, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards left in deck")),
+    ButtonControl(kScrollButton, 318, 298, 42, 14, kButton, TRANSLATABLE("TableDialog", "Scroll")),
+    ButtonControl(kOkButton, 225, 127, 38, 14, kButton, TRANSLATABLE("TableDialog", "OK")),
+    ButtonControl(kTakeButton, 278, 127, 38, 14, kButton, TRANSLATABLE("TableDialog", "Take")),
     TextControl(kHintLine, 15, 89, 101, 39, 0, "hints...."),
-    TextControl(kNoId, 174, 74, 54, 8, 0, "<-- master card"),
+    TextControl(kNoId, 174, 74, 54, 8, 0, TRANSLATABLE("TableDialog", "<-- master card")),
     // The trash is decoration: it always shows the card back.
     PictureControl(kTrashPicture, 355, 59, 53, 64, kModalFrame | kClientEdge, kMarbledBack),
     TextControl(kTrashCounter, 354, 126, 10, 8, 0, "0"),
-    TextControl(kNoId, 366, 126, 45, 8, 0, "cards in trash"),
+    TextControl(kNoId, 366, 126, 45, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards in trash")),
 };
 
 }  // namespace
 
 constexpr DialogTemplate kTableDialog{
-    "Tarvo game", 423, 319, frame::kMinimizeBox, &kTableMenu, kControls,
+    TRANSLATABLE("TableDialog", "Tarvo game"), 423, 319, frame::kMinimizeBox, &kTableMenu, kControls,
+    "TableDialog",
 };
 
 }  // namespace res

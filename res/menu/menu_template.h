@@ -23,6 +23,9 @@ struct MenuPopup {
 
 struct MenuTemplate {
     std::span<const MenuPopup> popups;
+    // The context under which its texts, marked TRANSLATABLE with it, are
+    // translated; nullptr: they are shown as written.
+    const char* context = nullptr;
 };
 
 }  // namespace res

@@ -4,28 +4,29 @@
 #include "res/menu/table_menu.h"
 
 #include "game/resource_ids.h"
+#include "game/translatable.h"
 
 namespace res {
 namespace {
 
 constexpr MenuItem kFileItems[] = {
-    {"&New game", commands::kNewGame},
-    {"E&xit", commands::kExit},
+    {TRANSLATABLE("TableMenu", "&New game"), commands::kNewGame},
+    {TRANSLATABLE("TableMenu", "E&xit"), commands::kExit},
 };
 
 constexpr MenuItem kHelpItems[] = {
-    {"&Rules", commands::kRules},
-    {"&History", commands::kHistory},
-    {"&About", commands::kAbout},
+    {TRANSLATABLE("TableMenu", "&Rules"), commands::kRules},
+    {TRANSLATABLE("TableMenu", "&History"), commands::kHistory},
+    {TRANSLATABLE("TableMenu", "&About"), commands::kAbout},
 };
 
 constexpr MenuPopup kPopups[] = {
-    {"&File", kFileItems},
-    {"&Help", kHelpItems},
+    {TRANSLATABLE("TableMenu", "&File"), kFileItems},
+    {TRANSLATABLE("TableMenu", "&Help"), kHelpItems},
 };
 
 }  // namespace
 
-constexpr MenuTemplate kTableMenu{kPopups};
+constexpr MenuTemplate kTableMenu{kPopups, "TableMenu"};
 
 }  // namespace res

@@ -3,9 +3,11 @@
 
 #include "res/strings/strings.h"
 
+#include "game/translatable.h"
+
 namespace res {
 
-const char* const kChangeLog =
+const char* const kChangeLog = TRANSLATABLE("HistoryDialog",
     "1 November 2001: version 0.2\r\n"
     "Changes:\r\n"
     "* Bugs with displaying player's cards are fixed.\r\n"
@@ -14,9 +16,9 @@ const char* const kChangeLog =
     "* Player's cards are sorted\r\n"
     "* Buttons disabling bug is fixed.\r\n"
     "\r\n"
-    "30 October 2001: version 0.1";
+    "30 October 2001: version 0.1");
 
-const char kHowToPlay[] =
+const char kHowToPlay[] = TRANSLATABLE("HowToPlayDialog",
     "You play against the computer with a deck of 36 cards: 6 up to ace in four suits. "
     "The deck is shuffled for every game, its bottom card is turned up (the master card), "
     "and its suit is trumps for the whole game. Each side gets six cards.\n"
@@ -41,6 +43,6 @@ const char kHowToPlay[] =
     "same round, nobody wins. The program ends after the result.\n"
     "\n"
     "You see six of your cards at a time. When you hold more, Scroll shows the next six, "
-    "and after the last of them the first six again.";
+    "and after the last of them the first six again.");
 
 }  // namespace res

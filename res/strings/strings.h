@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The string table.
+// The string table. The window shows each text translated under the
+// context of the dialog that shows it.
 
 namespace res {
 

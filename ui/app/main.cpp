@@ -3,7 +3,10 @@
 
 #include <malloc.h>
 
+#include <QLocale>
+
 #include "ui/app/game_app.h"
+#include "ui/app/languages.h"
 #include "ui/app/start_up_messages.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +22,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     CGameApp app(argc, argv);
     startUp.Release();
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.
+    InstallTranslations(app, QLocale::system().uiLanguages());
     app.InitInstance();
     return 0;
 }

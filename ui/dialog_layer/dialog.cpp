@@ -79,9 +79,8 @@ QString WithoutPrefix(const QString& text) {
     return shown;
 }
 
-QWidget* CreateEdit(const res::ControlTemplate& control, QWidget* parent) {
+QWidget* CreateEdit(const QString& text, const res::ControlTemplate& control, QWidget* parent) {
     using namespace res::style;
-    const QString text = QString::fromUtf8(control.text);
     if (!(control.styles & kMultiLine)) {
         auto* edit = new QLineEdit(text, parent);
         edit->setReadOnly(control.styles & kReadOnly);
@@ -101,6 +100,14 @@ QWidget* CreateEdit(const res::ControlTemplate& control, QWidget* parent) {
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     return edit;
+}
+
+// A template's text in the player's language: translated under the
+// template's context, or as written when it has none.
+QString TemplateText(const char* context, const char* text) {
+    if (!context || !*text)
+        return QString::fromUtf8(text);
+    return QCoreApplication::translate(context, text);
 }
 
 // A control's text: the "text" of labels, buttons and line edits, else
@@ -124,7 +131,7 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
     if (dialog.frame & res::frame::kMinimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(dialog.title));
+    setWindowTitle(TemplateText(dialog.context, dialog.title));
     HoldWindowActions(this);
 }
 
@@ -196,6 +203,10 @@ void CDialog::OnCommand(int id) {
         EndDialog(id);
 }
 
+QString CDialog::ControlText(const res::ControlTemplate& control) const {
+    return TemplateText(m_template.context, control.text);
+}
+
 QString CDialog::PictureName(int) const {
     return {};
 }
@@ -211,7 +222,7 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
         return picture;
     }
     case res::ControlKind::Text: {
-        const QString text = QString::fromUtf8(control.text);
+        const QString text = ControlText(control);
         auto* label = new QLabel((control.styles & kNoPrefix) ? text : WithoutPrefix(text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -219,13 +230,13 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
         return label;
     }
     case res::ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+        auto* button = new QPushButton(ControlText(control), parent);
         button->setDefault(control.styles & kDefaultButton);
         button->setAutoDefault(control.styles & kDefaultButton);
         return button;
     }
     case res::ControlKind::Edit:
-        return CreateEdit(control, parent);
+        return CreateEdit(ControlText(control), control, parent);
     }
     return nullptr;
 }
@@ -235,7 +246,8 @@ void CDialog::CreateMenuBar() {
         return;
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
-        QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(popup.text));
+        const char* context = m_template.menu->context;
+        QMenu* menu = m_menuBar->addMenu(TemplateText(context, popup.text));
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         // Each time a popup takes the focus, Qt 6.4 connects its window to
         // the application's focus tracking once more and never lets go: a
@@ -257,7 +269,7 @@ void CDialog::CreateMenuBar() {
         connect(menu, &QMenu::aboutToHide, this, &CDialog::LeaveMenuBar, Qt::QueuedConnection);
         for (const res::MenuItem& item : popup.items) {
             const int command = item.command;
-            m_actions[command] = menu->addAction(QString::fromUtf8(item.text), this,
+            m_actions[command] = menu->addAction(TemplateText(context, item.text), this,
                                                  [this, command] { DispatchCommand(command); });
         }
     }

@@ -15,6 +15,8 @@
 //   window is first shown, and not at all if it was replaced by then.
 // - OnInitDialog runs once, after the controls exist and before the window
 //   is shown.
+// - The title, the control texts and the menu are shown in the player's
+//   language: translated under the template's context when it has one.
 // - Clicks of buttons and of pictures with the notify style, and the menu
 //   bar's commands, arrive in OnCommand(id). The base handles the standard
 //   commands res::kIdOk and res::kIdCancel by ending the dialog with them.
@@ -75,6 +77,8 @@ protected:
     // control a class of its own; the base then still places it, applies
     // the enabled and focus styles, and connects its clicks.
     virtual QWidget* CreateControl(const res::ControlTemplate& control, QWidget* parent);
+    // A control's text from the template, in the player's language.
+    QString ControlText(const res::ControlTemplate& control) const;
     // The accessible name of a picture number; empty by default.
     virtual QString PictureName(int number) const;
 

@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/history_dlg.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include "res/dialogs/history_dialog.h"
@@ -12,7 +13,7 @@
 CHistoryDlg::CHistoryDlg(QWidget* parent) : CDialog(res::kHistoryDialog, parent) {}
 
 void CHistoryDlg::OnInitDialog() {
-    SetDlgItemText(controls::kChangeLogEdit, QString::fromUtf8(res::kChangeLog));
+    SetDlgItemText(controls::kChangeLogEdit, QCoreApplication::translate("HistoryDialog", res::kChangeLog));
     // Both bars stay, also while the text would fit without one.
     auto* edit = GetDlgItem<QPlainTextEdit>(controls::kChangeLogEdit);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

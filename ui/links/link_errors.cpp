@@ -3,6 +3,8 @@
 
 #include "ui/links/link_errors.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -13,19 +15,19 @@ struct LinkError {
 };
 
 constexpr std::array<LinkError, 13> kLinkErrors{{
-    {0, "The operating system is out\nof memory or resources."},
-    {2, "The specified file was not found."},
-    {3, "The specified path was not found."},
-    {5, "The operating system denied\naccess to the specified file."},
-    {8, "There was not enough memory to complete the operation."},
-    {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
-    {26, "A sharing violation occurred. "},
-    {27, "The filename association is\nincomplete or invalid."},
-    {28, "The DDE transaction could not\nbe completed because the request timed out."},
-    {29, "The DDE transaction failed."},
-    {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
-    {31, "There is no application associated\nwith the given filename extension."},
-    {32, "The specified dynamic-link library was not found."},
+    {0, QT_TRANSLATE_NOOP("LinkErrors", "The operating system is out\nof memory or resources.")},
+    {2, QT_TRANSLATE_NOOP("LinkErrors", "The specified file was not found.")},
+    {3, QT_TRANSLATE_NOOP("LinkErrors", "The specified path was not found.")},
+    {5, QT_TRANSLATE_NOOP("LinkErrors", "The operating system denied\naccess to the specified file.")},
+    {8, QT_TRANSLATE_NOOP("LinkErrors", "There was not enough memory to complete the operation.")},
+    {11, QT_TRANSLATE_NOOP("LinkErrors", "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).")},
+    {26, QT_TRANSLATE_NOOP("LinkErrors", "A sharing violation occurred. ")},
+    {27, QT_TRANSLATE_NOOP("LinkErrors", "The filename association is\nincomplete or invalid.")},
+    {28, QT_TRANSLATE_NOOP("LinkErrors", "The DDE transaction could not\nbe completed because the request timed out.")},
+    {29, QT_TRANSLATE_NOOP("LinkErrors", "The DDE transaction failed.")},
+    {30, QT_TRANSLATE_NOOP("LinkErrors", "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.")},
+    {31, QT_TRANSLATE_NOOP("LinkErrors", "There is no application associated\nwith the given filename extension.")},
+    {32, QT_TRANSLATE_NOOP("LinkErrors", "The specified dynamic-link library was not found.")},
 }};
 
 }  // namespace
@@ -33,11 +35,11 @@ constexpr std::array<LinkError, 13> kLinkErrors{{
 QString LinkErrorText(int code) {
     for (const LinkError& error : kLinkErrors) {
         if (error.code == code)
-            return QString::fromLatin1(error.text);
+            return QCoreApplication::translate("LinkErrors", error.text);
     }
-    return QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+    return QCoreApplication::translate("LinkErrors", "Unknown Error (%1) occurred.").arg(code);
 }
 
 QString OpenErrorMessage(int code) {
-    return QStringLiteral("Unable to open hyperlink:\n\n") + LinkErrorText(code);
+    return QCoreApplication::translate("LinkErrors", "Unable to open hyperlink:\n\n%1").arg(LinkErrorText(code));
 }

@@ -3,19 +3,22 @@
 
 #include "ui/table/picture_names.h"
 
+#include <QCoreApplication>
+
 #include "game/card.h"
 #include "game/resource_ids.h"
+#include "ui/table/game_texts.h"
 
 QString PictureName(int number) {
     if (number == pictures::kStripedBack || number == pictures::kMarbledBack)
-        return QStringLiteral("card back");
+        return QCoreApplication::translate("Cards", "card back");
     if (number == pictures::kFelt)
-        return QStringLiteral("empty place");
+        return QCoreApplication::translate("Cards", "empty place");
     for (const char* suit : kSuitTexts) {
         for (const char* rank : kRankTexts) {
             if (CardPictureNumber(rank, suit) == number)
-                return QStringLiteral("%1 of %2").arg(QLatin1String(rank), QLatin1String(suit));
+                return CardName(rank, suit);
         }
     }
-    return QStringLiteral("no picture");
+    return QCoreApplication::translate("Cards", "no picture");
 }

@@ -3,9 +3,12 @@
 
 #include "ui/table/place_descriptions.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 #include "game/resource_ids.h"
+#include "ui/table/game_texts.h"
 
 namespace {
 
@@ -15,13 +18,15 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {controls::kComputerPlaces, "computer's hand, place %1"},
-    {controls::kPlayerPlaces, "your hand, place %1"},
-    {controls::kAttackPlaces, "table, attack %1"},
-    {controls::kDefencePlaces, "table, defence %1"},
+    {controls::kComputerPlaces, QT_TRANSLATE_NOOP("Places", "computer's hand, place %1")},
+    {controls::kPlayerPlaces, QT_TRANSLATE_NOOP("Places", "your hand, place %1")},
+    {controls::kAttackPlaces, QT_TRANSLATE_NOOP("Places", "table, attack %1")},
+    {controls::kDefencePlaces, QT_TRANSLATE_NOOP("Places", "table, defence %1")},
 };
 
-const char kTrumpPlace[] = "trump card";
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Places", text);
+}
 
 }  // namespace
 
@@ -29,14 +34,15 @@ std::vector<std::pair<int, QString>> PlaceDescriptions() {
     std::vector<std::pair<int, QString>> places;
     for (const Row& row : kRows) {
         for (std::size_t k = 0; k < row.places.size(); ++k)
-            places.emplace_back(row.places[k], QString::fromLatin1(row.words).arg(k + 1));
+            places.emplace_back(row.places[k], Translated(row.words).arg(k + 1));
     }
-    places.emplace_back(controls::kTrumpPlace, QString::fromLatin1(kTrumpPlace));
-    places.emplace_back(controls::kDeckPlace, QStringLiteral("deck"));
-    places.emplace_back(controls::kTrashPicture, QStringLiteral("trash"));
+    places.emplace_back(controls::kTrumpPlace, QCoreApplication::translate("Places", "trump card"));
+    places.emplace_back(controls::kDeckPlace, QCoreApplication::translate("Places", "deck"));
+    places.emplace_back(controls::kTrashPicture, QCoreApplication::translate("Places", "trash"));
     return places;
 }
 
 QString TrumpDescription(const char* suit) {
-    return QStringLiteral("%1, %2 are trumps").arg(QLatin1String(kTrumpPlace), QLatin1String(suit));
+    //: The trump place's description: %1 is the suit of trumps, as in "hearts".
+    return QCoreApplication::translate("Places", "trump card, %1 are trumps").arg(SuitText(suit));
 }

@@ -3,6 +3,11 @@
 
 #include "ui/table/table_dlg.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <QCoreApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +19,7 @@
 #include "ui/dialog_layer/message_box.h"
 #include "ui/pictures/picture_cache.h"
 #include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/table/game_texts.h"
 #include "ui/table/picture_names.h"
 #include "ui/table/place_descriptions.h"
 
@@ -21,6 +27,13 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kCounters[] = {controls::kComputerCounter, controls::kPlayerCounter, controls::kDeckCounter,
+                             controls::kTrashCounter};
+
+bool IsCounter(int id) {
+    return std::find(std::begin(kCounters), std::end(kCounters), id) != std::end(kCounters);
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ void CTableDlg::OnCommand(int id) {
         CloseTable();
         break;
     case commands::kRules:
-        ShowMessage("Sorry, not implemented yet :(");
+        ShowMessage(QT_TRANSLATE_NOOP("Game", "Sorry, not implemented yet :("));
         break;
     case commands::kHistory:
         OnHistory();
@@ -81,6 +94,15 @@ void CTableDlg::OnHistory() {
 void CTableDlg::OnAbout() {
     CAboutDlg dialog(this);
     dialog.DoModal();
+}
+
+// A counter's word is the label that the template puts right after it.
+QWidget* CTableDlg::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
+    QWidget* widget = CDialog::CreateControl(control, parent);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && IsCounter(m_lastCounter) && control.id == res::kNoId)
+        m_countedWords[m_lastCounter] = {label, control.text};
+    m_lastCounter = control.id;
+    return widget;
 }
 
 QString CTableDlg::PictureName(int number) const {
@@ -165,8 +187,19 @@ void CTableDlg::ShowOn(CPictureCtrl* place, Picture picture) {
     place->ShowPixmap(m_pictures.Pixmap(picture), ::PictureName(m_pictures.Number(picture)));
 }
 
+// The rules write English: the hint line shows it in the player's language,
+// and each counter's word in the plural form of its count.
 void CTableDlg::ShowText(int control, std::string_view text) {
-    SetDlgItemText(control, FromUtf8(text));
+    if (control == controls::kHintLine) {
+        SetDlgItemText(control, GameText(text));
+        return;
+    }
+    const QString shown = FromUtf8(text);
+    SetDlgItemText(control, shown);
+    if (const auto word = m_countedWords.find(control); word != m_countedWords.end()) {
+        const char* context = res::kTableDialog.context;
+        word->second.label->setText(QCoreApplication::translate(context, word->second.text, nullptr, shown.toInt()));
+    }
 }
 
 void CTableDlg::EnableButton(int id, bool on) {
@@ -175,7 +208,7 @@ void CTableDlg::EnableButton(int id, bool on) {
 }
 
 void CTableDlg::ShowMessage(std::string_view text) {
-    ShowMessageBox(this, FromUtf8(text));
+    ShowMessageBox(this, GameText(text));
 }
 
 void CTableDlg::CloseTable() {

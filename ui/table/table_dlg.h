@@ -18,6 +18,7 @@
 #include "ui/table/picture_store.h"
 
 class CPictureCtrl;
+class QLabel;
 class QScreen;
 
 class CTableDlg : public CDialog, public TableView {
@@ -36,6 +37,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnCommand(int id) override;
+    QWidget* CreateControl(const res::ControlTemplate& control, QWidget* parent) override;
     QString PictureName(int number) const override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -53,10 +55,18 @@ private:
     void OnHistory();
     void OnAbout();
 
+    // The word shown beside a counter, which follows its count.
+    struct CountedWord {
+        QLabel* label;
+        const char* text;
+    };
+
     GameState m_gameState{};
     Game m_game;
     CPictureStore m_pictures;
     std::map<int, Picture> m_shown;  // by control
+    std::map<int, CountedWord> m_countedWords;  // by counter
+    int m_lastCounter = res::kNoId;
     QMetaObject::Connection m_screenWatch;
     bool m_firstFrameShown = false;
 };

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Tarvo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program speaks the first of the user's languages it has a
+// translation for, with Qt's own texts in it; English, or no translated
+// language at all, leaves every text as it is written.
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/translations/translated_sources.h"
+#include "ui/app/languages.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    QStringList languages;
+    const char* spoken;  // nullptr: none installed
+};
+
+void RemoveTranslations() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+QStringList InstalledLanguages() {
+    QStringList languages;
+    for (const QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        languages << translator->language();
+    return languages;
+}
+
+TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
+    const Case cases[] = {
+        {"C", {QStringLiteral("C")}, nullptr},
+        {"POSIX", {QStringLiteral("POSIX")}, nullptr},
+        {"American English", {QStringLiteral("en-US"), QStringLiteral("en")}, nullptr},
+        {"British English", {QStringLiteral("en-GB"), QStringLiteral("en")}, nullptr},
+        {"English before German", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, nullptr},
+        {"only languages without a translation", {QStringLiteral("ja-JP"), QStringLiteral("ja")}, nullptr},
+        {"no language at all", {}, nullptr},
+        {"German", {QStringLiteral("de")}, "de"},
+        {"Austrian German", {QStringLiteral("de-AT"), QStringLiteral("de")}, "de"},
+        {"an untranslated language, then Canadian French", {QStringLiteral("ja-JP"), QStringLiteral("fr-CA")}, "fr"},
+        {"French before German", {QStringLiteral("fr-FR"), QStringLiteral("de-DE")}, "fr"},
+    };
+    const QString english = QStringLiteral("Cancel");
+    for (const Case& c : cases) {
+        InstallTranslations(*QCoreApplication::instance(), c.languages);
+        const QStringList installed = InstalledLanguages();
+        const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        RemoveTranslations();
+        if (!c.spoken) {
+            EXPECT_TRUE(installed.isEmpty()) << c.name << ": " << installed.join(u' ').toStdString();
+            EXPECT_EQ(qtCancel, english) << c.name;
+            continue;
+        }
+        // The program's own translation and Qt's, both in that language.
+        EXPECT_EQ(installed.size(), 2) << c.name << ": " << installed.join(u' ').toStdString();
+        EXPECT_TRUE(std::all_of(installed.begin(), installed.end(),
+                                [&](const QString& language) { return language.startsWith(QLatin1String(c.spoken)); }))
+            << c.name << ": " << installed.join(u' ').toStdString();
+        EXPECT_NE(qtCancel, english) << c.name;
+    }
+}
+
+}  // namespace
