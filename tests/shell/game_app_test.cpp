@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -19,6 +21,7 @@
 #include "tests/support/qt/menu_driver.h"
 #include "tests/support/qt/message_boxes.h"
 #include "tests/support/qt/qtest_main.h"
+#include "tests/support/qt/window_system.h"
 #include "res/strings/strings.h"
 #include "ui/table/table_dlg.h"
 #include "res/version/version_info.h"
@@ -36,10 +39,13 @@ private slots:
     void rulesShowsItsMessage();
     void f1ShowsHowToPlay_data();
     void f1ShowsHowToPlay();
+    void howToPlayLeavesThePlayGoing();
     void historyAndAboutAreModalOverTheTable();
     void newGameDropsTheGameInProgress();
     void escapeEndsTheTableAfterKeyboardMenus_data();
     void escapeEndsTheTableAfterKeyboardMenus();
+    void mnemonicsWorkAfterEveryWindow_data();
+    void mnemonicsWorkAfterEveryWindow();
 };
 
 namespace {
@@ -86,6 +92,15 @@ auto EndIfLeftOpen(CDialog* dialog) {
         if (dialog->isVisible())
             dialog->EndDialog(res::kIdCancel);
     });
+}
+
+// The How to play window on screen; nullptr if none is.
+CDialog* ShownHowToPlay() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == u"How to play")
+            return qobject_cast<CDialog*>(window);
+    }
+    return nullptr;
 }
 
 bool Enabled(CTableDlg* table, int id) {
@@ -178,28 +193,40 @@ void GameAppTest::f1ShowsHowToPlay() {
         if (where != u"message")
             unexpected.emplace();
         bool seen = false;
-        // Checks the window F1 opened over front, then closes it.
+        // Checks the window F1 opened in front of front, then closes it.
         const auto check = [&](QWidget* front) {
-            auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog && dialog != front);
+            CDialog* dialog = ShownHowToPlay();
+            QVERIFY(dialog);
             seen = true;
             const auto guard = EndIfLeftOpen(dialog);
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("How to play"));
-            QCOMPARE(dialog->parentWidget(), front);
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            // In front with the keys, and no box blocks it: a window of its own.
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QVERIFY(!dialog->isModal());
+            QVERIFY(front->isVisible());
 
             auto* rules = dialog->findChild<QLabel*>();
             QVERIFY(rules);
             QCOMPARE(rules->text(), QString::fromUtf8(res::kHowToPlay));
             QVERIFY(rules->wordWrap());
             QVERIFY2(rules->heightForWidth(rules->width()) <= rules->height(), "the rules fit their box");
-            // On one screen: no larger than the table it is shown over.
+            // On one screen: no larger than the table.
             QVERIFY(dialog->width() <= table->width() && dialog->height() <= table->height());
+            // Beside the table where the screen has room on one side of it,
+            // and on the screen.
+            const QRect screen = table->screen()->availableGeometry();
+            const QRect tableFrame = table->frameGeometry();
+            const QRect frame = dialog->frameGeometry();
+            QVERIFY(screen.contains(frame));
+            if (qMax(screen.right() - tableFrame.right(), tableFrame.left() - screen.left()) > frame.width())
+                QVERIFY(!frame.intersects(tableFrame));
 
-            // A second F1 opens no second window.
+            // F1 again, in it or in the window behind it: no second window,
+            // and it comes to the front.
             QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
-            QCoreApplication::processEvents();
-            QCOMPARE(QApplication::activeModalWidget(), dialog);
+            QVERIFY(Activate(front));
+            QTest::keyClick(front->windowHandle(), Qt::Key_F1);
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QCOMPARE(ShownHowToPlay(), dialog);
             int open = 0;
             for (QWidget* window : QApplication::topLevelWidgets())
                 open += window->isVisible() && window->windowTitle() == u"How to play";
@@ -210,19 +237,25 @@ void GameAppTest::f1ShowsHowToPlay() {
                                 : close == u"Escape" ? CloseBy::Escape
                                                      : CloseBy::CloseBox);
             QVERIFY(!dialog->isVisible());
+            // The keys go back to the window in front of the table.
+            QTRY_VERIFY(front->isActiveWindow());
         };
-        // F1 in a side dialog: the window opens over it, which stays open.
-        const auto inSideDialog = [&](CDialog* side) {
-            const auto guard = EndIfLeftOpen(side);
+        // F1 in a side dialog, which stays open and modal over the table.
+        const auto inSideDialog = [&](QWidget* side) {
+            QPointer<QWidget> open(side);
+            const auto guard = qScopeGuard([&open] {
+                if (open && open->isVisible())
+                    open->close();
+            });
             QVERIFY(QTest::qWaitForWindowActive(side));
-            QTimer::singleShot(0, side, [&] { check(side); });
             QTest::keyClick(side->windowHandle(), Qt::Key_F1);
-            QVERIFY(side->isVisible());
+            check(side);
+            QCOMPARE(QApplication::activeModalWidget(), side);
             QTest::keyClick(side->windowHandle(), Qt::Key_Escape);
         };
         if (where == u"table") {
-            QTimer::singleShot(0, table, [&] { check(table); });
             QTest::keyClick(table->windowHandle(), Qt::Key_F1);
+            check(table);
         } else if (where == u"About") {
             NextModal<CAboutDlg> about(inSideDialog);
             QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_A));
@@ -232,19 +265,7 @@ void GameAppTest::f1ShowsHowToPlay() {
             QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_H));
             QVERIFY(history.Seen());
         } else {
-            // F1 in a message box: the window opens over the box.
-            NextModal<QMessageBox> rules([&](QMessageBox* box) {
-                QPointer<QMessageBox> open(box);
-                const auto guard = qScopeGuard([&open] {
-                    if (open && open->isVisible())
-                        open->done(QMessageBox::Ok);
-                });
-                QVERIFY(QTest::qWaitForWindowActive(box));
-                QTimer::singleShot(0, box, [&] { check(box); });
-                QTest::keyClick(box->windowHandle(), Qt::Key_F1);
-                QVERIFY(box->isVisible());
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            });
+            NextModal<QMessageBox> rules(inSideDialog);
             QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_R));
             QVERIFY(rules.Seen());
         }
@@ -253,12 +274,47 @@ void GameAppTest::f1ShowsHowToPlay() {
         QCOMPARE(Shown(table), before);
         QVERIFY(table->isVisible());
 
-        // The table answers Escape again, once it has the keys back.
-        QVERIFY(Activate(table));
+        // The table has the keys back and answers Escape.
+        QTRY_VERIFY(table->isActiveWindow());
         QTest::keyClick(table->windowHandle(), Qt::Key_Escape);
         ended = !table->isVisible();
     }));
     QVERIFY(ended);
+}
+
+void GameAppTest::howToPlayLeavesThePlayGoing() {
+    QPointer<CDialog> howToPlay;
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        QTest::keyClick(table->windowHandle(), Qt::Key_F1);
+        howToPlay = ShownHowToPlay();
+        QVERIFY(howToPlay);
+        QVERIFY(QTest::qWaitForWindowActive(howToPlay));
+        // A click on a card through the window system plays it: the
+        // computer beats it or takes it, which the hint tells.
+        ClickThroughWindow(table->GetDlgItem(controls::kPlayerPlaces[0]));
+        QVERIFY(table->GetDlgItemText(controls::kHintLine) != u"Your move...");
+        QVERIFY(howToPlay->isVisible());
+        // A box of the table leaves How to play usable: Escape closes it
+        // while the box stays open.
+        NextModal<CAboutDlg> about([&](CAboutDlg* dialog) {
+            const auto guard = EndIfLeftOpen(dialog);
+            QVERIFY(Activate(howToPlay));
+            QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Escape);
+            QVERIFY(!howToPlay->isVisible());
+            QVERIFY(dialog->isVisible());
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        });
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_H, Qt::Key_A));
+        QVERIFY(about.Seen());
+        // Open again when the table ends: it ends with the table.
+        QTRY_VERIFY(table->isActiveWindow());
+        QTest::keyClick(table->windowHandle(), Qt::Key_F1);
+        howToPlay = ShownHowToPlay();
+        QVERIFY(howToPlay);
+        QVERIFY(ChooseMenuByKeys(table, Qt::Key_F, Qt::Key_X));
+    }));
+    QVERIFY(!howToPlay);
 }
 
 void GameAppTest::historyAndAboutAreModalOverTheTable() {
@@ -372,6 +428,79 @@ void GameAppTest::escapeEndsTheTableAfterKeyboardMenus() {
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(window, Qt::Key_Escape);
         ended = !table->isVisible();
+    }));
+    QVERIFY(ended);
+}
+
+void GameAppTest::mnemonicsWorkAfterEveryWindow_data() {
+    QTest::addColumn<int>("item");  // in the Help menu; 0: F1
+    QTest::addColumn<QString>("closer");
+    const std::pair<int, const char*> openers[] = {
+        {0, "F1"}, {Qt::Key_R, "Alt+H R"}, {Qt::Key_H, "Alt+H H"}, {Qt::Key_A, "Alt+H A"}};
+    for (const auto& [item, opener] : openers) {
+        for (const char* closer : {"Escape", "Enter", "close box"})
+            QTest::addRow("%s, closed by %s", opener, closer) << item << closer;
+    }
+}
+
+// Every key is typed as the window system delivers it (under X on the
+// server's keyboard), to the window that has the keys: none is activated
+// by hand.
+void GameAppTest::mnemonicsWorkAfterEveryWindow() {
+    QFETCH(int, item);
+    QFETCH(QString, closer);
+    bool ended = false;
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        WindowSystem system(table);
+        bool closed = false;
+        const auto close = [&](QWidget* window) {
+            const auto guard = qScopeGuard([window] {
+                if (window->isVisible())
+                    window->hide();
+            });
+            QVERIFY(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+            if (closer == u"Escape")
+                system.Type(Qt::Key_Escape);
+            else if (closer == u"Enter")
+                system.Type(Qt::Key_Return);
+            else
+                system.PressCloseBox(window);
+            closed = QTest::qWaitFor([window] { return !window->isVisible(); });
+        };
+        NextModal<QMessageBox> rules(close);
+        NextModal<CHistoryDlg> history(close);
+        NextModal<CAboutDlg> about(close);
+        if (!item) {
+            system.Type(Qt::Key_F1);
+            QVERIFY(QTest::qWaitFor([] { return ShownHowToPlay() != nullptr; }));
+            close(ShownHowToPlay());
+        } else {
+            system.TypeWithAlt(Qt::Key_H);
+            QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+            system.Type(Qt::Key(item));
+            QVERIFY(QTest::qWaitFor([&closed] { return closed; }));
+        }
+        QVERIFY2(closed, "the window closed");
+        QVERIFY(!QApplication::activePopupWidget());
+
+        // The menu that opens, if one does, once the bar has let go of the keys.
+        const auto menuOpenedBy = [&](Qt::Key letter) {
+            system.TypeWithAlt(letter);
+            if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+                return QString();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            const QString title = menu ? menu->title() : QStringLiteral("?");
+            system.Type(Qt::Key_Escape);
+            if (!QTest::qWaitFor([table] {
+                    return !QApplication::activePopupWidget() && QApplication::focusWidget() != table->MenuBar();
+                }))
+                return QStringLiteral("a menu that stays");
+            return title;
+        };
+        QCOMPARE(menuOpenedBy(Qt::Key_F), QStringLiteral("&File"));
+        QCOMPARE(menuOpenedBy(Qt::Key_H), QStringLiteral("&Help"));
+        system.Type(Qt::Key_Escape);
+        ended = QTest::qWaitFor([table] { return !table->isVisible(); });
     }));
     QVERIFY(ended);
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "res/dialogs/how_to_play_dialog.h"
 #include "ui/table/table_dlg.h"
@@ -20,6 +21,21 @@ QString VersionText(const res::VersionNumber& version) {
         .arg(version.minor)
         .arg(version.patch)
         .arg(version.build);
+}
+
+// Beside the table, where it hides none of the cards: on the side of it
+// where the screen has more room, and within the screen, covering as
+// little of the table as the screen allows.
+void PlaceBeside(QWidget& window, const QWidget& table) {
+    constexpr int kGap = 8;
+    const QRect frame = table.frameGeometry();
+    const QRect screen = table.screen()->availableGeometry();
+    const QSize size = window.sizeHint();
+    const bool right = screen.right() - frame.right() >= frame.left() - screen.left();
+    const int x = right ? qMin(frame.right() + 1 + kGap, screen.right() + 1 - size.width())
+                        : qMax(frame.left() - kGap - size.width(), screen.left());
+    const int y = qMax(screen.top(), qMin(frame.top(), screen.bottom() + 1 - size.height()));
+    window.move(x, y);
 }
 
 }  // namespace
@@ -44,22 +60,29 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     AddWindowAction(help);
 }
 
+CGameApp::~CGameApp() = default;
+
 bool CGameApp::InitInstance() {
     CTableDlg table;
     m_mainWnd = &table;
     table.DoModal();
+    m_howToPlay.reset();
     m_mainWnd = nullptr;
     return false;
 }
 
+// The window has no owner: a box that is modal over the table (a message,
+// History, About) blocks the table only, so How to play stays usable in
+// front of it.
 void CGameApp::OnHelp() {
-    // A second F1 while the window is up would stack another one.
-    if (m_inHelp || !m_mainWnd)
+    if (!m_mainWnd)
         return;
-    m_inHelp = true;
-    // Over whatever window is in front: the table, a side dialog or a box.
-    QWidget* front = activeModalWidget();
-    CDialog howToPlay(res::kHowToPlayDialog, front ? front : m_mainWnd);
-    howToPlay.DoModal();
-    m_inHelp = false;
+    if (!m_howToPlay || !m_howToPlay->isVisible()) {
+        m_howToPlay = std::make_unique<CDialog>(res::kHowToPlayDialog);
+        m_howToPlay->Create();
+        PlaceBeside(*m_howToPlay, *m_mainWnd);
+        m_howToPlay->show();
+    }
+    m_howToPlay->raise();
+    m_howToPlay->activateWindow();
 }

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 
+#include <memory>
+
+class CDialog;
 class CTableDlg;
 
 class CGameApp : public QApplication {
@@ -16,15 +19,17 @@ class CGameApp : public QApplication {
 
 public:
     CGameApp(int& argc, char** argv);
+    ~CGameApp() override;
 
     // Runs the table window modally; false, so the program then ends.
     bool InitInstance();
 
 private:
-    // There is no help file: F1 shows how to play, modal over the window
-    // in front.
+    // There is no help file: F1 shows how to play in a window beside the
+    // table while play goes on; a second F1 brings it to the front.
     void OnHelp();
 
     CTableDlg* m_mainWnd = nullptr;
-    bool m_inHelp = false;
+    // Made at the first F1, never at the start; ends with the table.
+    std::unique_ptr<CDialog> m_howToPlay;
 };

@@ -18,6 +18,7 @@
 #include "res/menu/menu_template.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/dialog_layer/window_actions.h"
+#include "ui/dialog_layer/window_keys.h"
 
 namespace {
 
@@ -160,6 +161,8 @@ int CDialog::DoModal() {
     Create();
     if (m_endPending)
         return m_endResult;
+    // Blocks the owner, not every window of the program.
+    setWindowModality(Qt::WindowModal);
     return exec();
 }
 
@@ -176,6 +179,13 @@ void CDialog::reject() {
     m_endPending = true;
     m_endResult = res::kIdCancel;
     done(res::kIdCancel);
+}
+
+void CDialog::setVisible(bool visible) {
+    const bool hadKeys = !visible && isActiveWindow();
+    QDialog::setVisible(visible);
+    if (hadKeys)
+        PassKeysOn(this);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

@@ -26,6 +26,11 @@
 //   first result given wins. Called at any other time it ends at once.
 // - Escape and the close box end the run at once with res::kIdCancel, also
 //   right after the menu was used from the keyboard.
+// - A modal run blocks the owner (the parent) and the owner's owners only,
+//   as a modal dialog of the desktop does; a window of the program that is
+//   none of these stays usable beside it.
+// - A dialog that closes while it has the keys hands them on to the modal
+//   window now in front, or to its owner (see window_keys.h).
 
 #include <QDialog>
 #include <QPointer>
@@ -69,6 +74,7 @@ public:
 
     // Escape and the close box: ends the run at once with res::kIdCancel.
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     virtual void OnInitDialog() {}

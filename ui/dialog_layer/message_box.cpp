@@ -7,11 +7,31 @@
 #include <QMessageBox>
 
 #include "ui/dialog_layer/window_actions.h"
+#include "ui/dialog_layer/window_keys.h"
+
+namespace {
+
+// Hands the keys on when it closes, as every dialog does.
+class CMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override {
+        const bool hadKeys = !visible && isActiveWindow();
+        QMessageBox::setVisible(visible);
+        if (hadKeys)
+            PassKeysOn(this);
+    }
+};
+
+}  // namespace
 
 void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+    CMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // Blocks its owner only, as the dialogs do.
+    box.setWindowModality(Qt::WindowModal);
     HoldWindowActions(&box);
     box.exec();
 }
