@@ -75,6 +75,21 @@ protected:
     }
 };
 
+constexpr int kFirst = 20;
+constexpr int kSecond = 21;
+constexpr int kThird = 22;
+
+// Three buttons that take the focus in this order, created disabled, and
+// a clickable picture that never takes it.
+constexpr ControlTemplate kButtons[] = {
+    ButtonControl(kFirst, 5, 5, 40, 14, kTabStop | kDisabled, "First"),
+    PictureControl(kPlace, 50, 5, 46, 58, kSunken | kNotify, pictures::kFelt),
+    ButtonControl(kSecond, 100, 5, 40, 14, kTabStop | kDisabled, "Second"),
+    ButtonControl(kThird, 145, 5, 40, 14, kTabStop | kDisabled, "Third"),
+};
+
+constexpr DialogTemplate kButtonsDialog{"Buttons", 190, 70, 0, nullptr, kButtons};
+
 TEST(DialogUnits, MapToOneAndAHalfByOneAndFiveEighthsPixels) {
     EXPECT_EQ(MapDialogRect(0, 0, 46, 58).size(), QSize(69, 94));
     EXPECT_EQ(MapDialogRect(7, 254, 46, 58), QRect(11, 413, 69, 94));
@@ -157,6 +172,40 @@ TEST(Dialog, AMenuOpenedAgainAndAgainKeepsOneFocusConnection) {
         EXPECT_LE(receivers.count(qApp), 1);
         dialog.EndDialog(kIdCancel);
     });
+}
+
+TEST(Dialog, TheFocusStaysOnAnEnabledControl) {
+    struct Change {
+        int control;
+        bool on;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> enabled;  // before, in this order
+        int focused;               // before; 0 for none
+        Change change;
+        int expected;  // 0 for none
+    };
+    const Case cases[] = {
+        {"enabled while none has it: takes it", {}, 0, {kSecond, true}, kSecond},
+        {"enabled while another has it: leaves it", {kFirst}, kFirst, {kThird, true}, kFirst},
+        {"focused one disabled: the next takes it", {kFirst, kSecond, kThird}, kSecond, {kSecond, false}, kThird},
+        {"the last one disabled: wraps to the first", {kFirst, kThird}, kThird, {kThird, false}, kFirst},
+        {"a disabled one is passed over", {kFirst, kThird}, kFirst, {kFirst, false}, kThird},
+        {"the only one disabled: none has it", {kSecond}, kSecond, {kSecond, false}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDialog dialog(kButtonsDialog);
+        ASSERT_TRUE(ShowOnScreen(dialog));
+        ASSERT_TRUE(Activate(&dialog));
+        for (int id : c.enabled) dialog.GetDlgItem(id)->setEnabled(true);
+        if (c.focused) dialog.GetDlgItem(c.focused)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.focused ? dialog.GetDlgItem(c.focused) : nullptr);
+
+        dialog.GetDlgItem(c.change.control)->setEnabled(c.change.on);
+        EXPECT_EQ(QApplication::focusWidget(), c.expected ? dialog.GetDlgItem(c.expected) : nullptr);
+    }
 }
 
 TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -115,6 +116,37 @@ TEST_F(TableWindow, OnlyTheThreeButtonsTakeTheFocusInTheirOrder) {
         auto* push = table.GetDlgItem<QPushButton>(button);
         EXPECT_FALSE(push->isDefault() || push->autoDefault()) << "button " << button;
     }
+}
+
+// Space presses the button that has the focus, as the keys of a keyboard
+// reach it through the window.
+TEST_F(TableWindow, TheFocusGoesToAButtonThatCanBePressed) {
+    RunModal(table, [&] {
+        QWindow* window = table.windowHandle();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // No button is enabled at the start, so none has the focus.
+        EXPECT_EQ(table.focusWidget(), nullptr);
+
+        // 6s beaten by 7s: OK is enabled and takes the focus.
+        driver.ClickPlace(0);
+        ASSERT_TRUE(driver.Enabled(kOkButton));
+        EXPECT_EQ(QApplication::focusWidget(), table.GetDlgItem(kOkButton));
+
+        // OK ends the round and is disabled; the computer leads, and Take
+        // takes the focus without a Tab.
+        QTest::keyClick(window, Qt::Key_Space);
+        EXPECT_EQ(driver.TextOf(kTrashCounter), "2");
+        ASSERT_FALSE(driver.Enabled(kOkButton));
+        ASSERT_TRUE(driver.Enabled(kTakeButton));
+        EXPECT_EQ(QApplication::focusWidget(), table.GetDlgItem(kTakeButton));
+
+        // Take picks up the computer's card; it leads again, Take keeps the focus.
+        QTest::keyClick(window, Qt::Key_Space);
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), "7");
+        EXPECT_TRUE(driver.Enabled(kScrollButton));
+        EXPECT_EQ(QApplication::focusWidget(), table.GetDlgItem(kTakeButton));
+        table.EndDialog(0);
+    });
 }
 
 TEST_F(TableWindow, OnlyTheHandPlacesAnswerClicks) {

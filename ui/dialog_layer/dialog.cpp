@@ -221,6 +221,19 @@ QString CDialog::PictureName(int) const {
     return {};
 }
 
+// Qt itself moves the focus on from a control that is disabled, or clears
+// it when no other control is enabled then; nothing gives it back when one
+// is enabled later, and the keyboard would be lost until Tab.
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        auto* control = static_cast<QWidget*>(watched);
+        const QWidget* focus = focusWidget();
+        if (control->isEnabled() && (!focus || !focus->isEnabled()))
+            control->setFocus(Qt::OtherFocusReason);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
     using namespace res::style;
     switch (control.kind) {
@@ -307,6 +320,8 @@ void CDialog::CreateControls() {
         widget->setGeometry(MapDialogRect(control.x, control.y, control.width, control.height));
         widget->setEnabled(!(control.styles & kDisabled));
         widget->setFocusPolicy((control.styles & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        if (control.styles & kTabStop)
+            widget->installEventFilter(this);
 
         const int id = control.id;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))

@@ -31,6 +31,10 @@
 //   none of these stays usable beside it.
 // - A dialog that closes while it has the keys hands them on to the modal
 //   window now in front, or to its owner (see window_keys.h).
+// - The keyboard focus stays on an enabled control while there is one:
+//   when the focused control is disabled the focus moves on to the next
+//   enabled one in the tab order, and a control that is enabled while no
+//   control has the focus takes it.
 
 #include <QDialog>
 #include <QPointer>
@@ -87,6 +91,7 @@ protected:
     QString ControlText(const res::ControlTemplate& control) const;
     // The accessible name of a picture number; empty by default.
     virtual QString PictureName(int number) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenuBar();
