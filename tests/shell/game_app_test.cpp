@@ -46,6 +46,7 @@ private slots:
     void escapeEndsTheTableAfterKeyboardMenus();
     void mnemonicsWorkAfterEveryWindow_data();
     void mnemonicsWorkAfterEveryWindow();
+    void spacePressesTheButtonThatCanBePressed();
 };
 
 namespace {
@@ -503,6 +504,35 @@ void GameAppTest::mnemonicsWorkAfterEveryWindow() {
         ended = QTest::qWaitFor([table] { return !table->isVisible(); });
     }));
     QVERIFY(ended);
+}
+
+// The keys as the window system delivers them; the cards by mouse.
+void GameAppTest::spacePressesTheButtonThatCanBePressed() {
+    NextMessageBox unexpected;
+    QVERIFY(RunTable([](CTableDlg* table) {
+        WindowSystem system(table);
+        QWidget* ok = table->GetDlgItem(controls::kOkButton);
+        QWidget* take = table->GetDlgItem(controls::kTakeButton);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        // Until the computer beats a card rather than taking it.
+        for (int i = 0; i < 20 && !ok->isEnabled(); ++i)
+            QTest::mouseClick(table->GetDlgItem(controls::kPlayerPlaces[0]), Qt::LeftButton);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        // OK ends the round; the computer leads and Take has the focus.
+        system.Type(Qt::Key_Space);
+        QTRY_VERIFY(!ok->isEnabled());
+        QVERIFY(take->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), take);
+
+        // Take picks up the card led, no Tab first.
+        const int held = table->GetDlgItemText(controls::kPlayerCounter).toInt();
+        system.Type(Qt::Key_Space);
+        QTRY_COMPARE(table->GetDlgItemText(controls::kPlayerCounter).toInt(), held + 1);
+        QCOMPARE(QApplication::focusWidget(), take);
+    }));
+    QVERIFY(!unexpected.Box().seen);
 }
 
 int main(int argc, char** argv) {
