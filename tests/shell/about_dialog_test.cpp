@@ -14,6 +14,8 @@
 #include "tests/support/qt/qtest_main.h"
 #include "tests/support/qt/show_dialog.h"
 
+using namespace Qt::StringLiterals;
+
 class AboutDialogTest : public QObject {
     Q_OBJECT
 
@@ -90,8 +92,8 @@ void AboutDialogTest::cleanup() {
 
 void AboutDialogTest::showsNameVersionAndLinks() {
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("About Tarvo game"));
-    QVERIFY(LabelWithText(m_dialog.get(), "Tarvo game v.0.2"));
-    QVERIFY(LabelWithText(m_dialog.get(), "A card game against the computer."));
+    QVERIFY(LabelWithText(m_dialog.get(), u"Tarvo game v.0.2"_s));
+    QVERIFY(LabelWithText(m_dialog.get(), u"A card game against the computer."_s));
     auto* ok = m_dialog->GetDlgItem<QPushButton>(res::kIdOk);
     QVERIFY(ok->hasFocus());
     QVERIFY(ok->isDefault());
@@ -215,7 +217,7 @@ void AboutDialogTest::coloursFollowHoverLeaveAndOpen() {
 
     QTest::mouseMove(web, inside);
     QTest::mouseClick(web, Qt::LeftButton, {}, inside);
-    QCOMPARE(opener.targets, QStringList{"https://tarvo.example.org/"});
+    QCOMPARE(opener.targets, QStringList{u"https://tarvo.example.org/"_s});
     // Visited at once, although the mouse is still over it.
     QCOMPARE(ShownColour(web), kVisited);
 

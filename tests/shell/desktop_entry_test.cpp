@@ -6,6 +6,8 @@
 #include "ui/links/desktop_entry.h"
 #include "tests/support/qt/qtest_main.h"
 
+using namespace Qt::StringLiterals;
+
 class DesktopEntryTest : public QObject {
     Q_OBJECT
 
@@ -31,25 +33,25 @@ void DesktopEntryTest::expandsExecLines_data() {
     QTest::addColumn<QStringList>("expected");
 
     const QString t = kTarget;
-    QTest::newRow("%u standalone") << "browser %u" << QStringList{"browser", t};
-    QTest::newRow("%U standalone") << "browser --new %U" << QStringList{"browser", "--new", t};
-    QTest::newRow("%f and %F") << "viewer %f" << QStringList{"viewer", t};
-    QTest::newRow("%F") << "viewer %F -x" << QStringList{"viewer", t, "-x"};
-    QTest::newRow("%u inside an argument") << "browser --url=%u" << QStringList{"browser", "--url=" + t};
+    QTest::newRow("%u standalone") << "browser %u" << QStringList{u"browser"_s, t};
+    QTest::newRow("%U standalone") << "browser --new %U" << QStringList{u"browser"_s, u"--new"_s, t};
+    QTest::newRow("%f and %F") << "viewer %f" << QStringList{u"viewer"_s, t};
+    QTest::newRow("%F") << "viewer %F -x" << QStringList{u"viewer"_s, t, u"-x"_s};
+    QTest::newRow("%u inside an argument") << "browser --url=%u" << QStringList{u"browser"_s, u"--url="_s + t};
     QTest::newRow("no target code appends")
-        << "/opt/web/run -private" << QStringList{"/opt/web/run", "-private", t};
-    QTest::newRow("other codes dropped") << "browser %i %c %k %u" << QStringList{"browser", t};
-    QTest::newRow("deprecated codes dropped") << "browser %d %D %n %N %v %m" << QStringList{"browser", t};
+        << "/opt/web/run -private" << QStringList{u"/opt/web/run"_s, u"-private"_s, t};
+    QTest::newRow("other codes dropped") << "browser %i %c %k %u" << QStringList{u"browser"_s, t};
+    QTest::newRow("deprecated codes dropped") << "browser %d %D %n %N %v %m" << QStringList{u"browser"_s, t};
     QTest::newRow("code dropped inside an argument")
-        << "browser --name=%c %u" << QStringList{"browser", "--name=", t};
-    QTest::newRow("%% is a percent") << "browser 100%% %u" << QStringList{"browser", "100%", t};
+        << "browser --name=%c %u" << QStringList{u"browser"_s, u"--name="_s, t};
+    QTest::newRow("%% is a percent") << "browser 100%% %u" << QStringList{u"browser"_s, u"100%"_s, t};
     QTest::newRow("quoted program with space")
-        << "\"/opt/my web/run\" %u" << QStringList{"/opt/my web/run", t};
-    QTest::newRow("quoted escapes") << R"(run "a\"b\`c\$d\\e" %u)" << QStringList{"run", "a\"b`c$d\\e", t};
-    QTest::newRow("quoted reserved characters") << "run \"a;b|c&d\" %u" << QStringList{"run", "a;b|c&d", t};
-    QTest::newRow("%% inside quotes") << "run \"50%%\"" << QStringList{"run", "50%", t};
-    QTest::newRow("empty quoted argument stays") << "run \"\" %u" << QStringList{"run", "", t};
-    QTest::newRow("runs of spaces") << "  run   -a   %u  " << QStringList{"run", "-a", t};
+        << "\"/opt/my web/run\" %u" << QStringList{u"/opt/my web/run"_s, t};
+    QTest::newRow("quoted escapes") << R"(run "a\"b\`c\$d\\e" %u)" << QStringList{u"run"_s, u"a\"b`c$d\\e"_s, t};
+    QTest::newRow("quoted reserved characters") << "run \"a;b|c&d\" %u" << QStringList{u"run"_s, u"a;b|c&d"_s, t};
+    QTest::newRow("%% inside quotes") << "run \"50%%\"" << QStringList{u"run"_s, u"50%"_s, t};
+    QTest::newRow("empty quoted argument stays") << "run \"\" %u" << QStringList{u"run"_s, u""_s, t};
+    QTest::newRow("runs of spaces") << "  run   -a   %u  " << QStringList{u"run"_s, u"-a"_s, t};
 }
 
 void DesktopEntryTest::expandsExecLines() {
@@ -111,7 +113,7 @@ void DesktopEntryTest::readsEntries() {
     // The string escapes come off before the Exec quoting is read.
     QCOMPARE(entry->exec, QStringLiteral("run \"a\\\"b\" %u"));
     QVERIFY(!entry->hidden);
-    QCOMPARE(*ExpandExec(entry->exec, "t"), (QStringList{"run", "a\"b", "t"}));
+    QCOMPARE(*ExpandExec(entry->exec, u"t"_s), (QStringList{u"run"_s, u"a\"b"_s, u"t"_s}));
 
     const auto hidden = ParseDesktopEntry("[Desktop Entry]\nType=Application\nExec=x\nHidden=true\n");
     QVERIFY(hidden.has_value());

@@ -26,6 +26,8 @@
 #include "ui/table/table_dlg.h"
 #include "res/version/version_info.h"
 
+using namespace Qt::StringLiterals;
+
 // Runs under CGameApp itself, built as game_app_test.bin, so the
 // application's name shows that only the extension is dropped.
 class GameAppTest : public QObject {
@@ -133,9 +135,9 @@ void GameAppTest::namesItselfAfterTheProgramFile() {
     QString productVersion;
     for (const res::VersionEntry& entry : version.strings) {
         if (qstrcmp(entry.key, "FileVersion") == 0)
-            fileVersion = entry.value;
+            fileVersion = QString::fromUtf8(entry.value);
         if (qstrcmp(entry.key, "ProductVersion") == 0)
-            productVersion = entry.value;
+            productVersion = QString::fromUtf8(entry.value);
     }
     QCOMPARE(fileVersion, text(version.fileVersion));
     QCOMPARE(productVersion, text(version.productVersion));
@@ -374,7 +376,7 @@ void GameAppTest::newGameDropsTheGameInProgress() {
         QVERIFY(table->GetDlgItemText(controls::kPlayerCounter).toInt() > 6);
 
         QVERIFY(ChooseMenuByKeys(table, Qt::Key_F, Qt::Key_N));
-        QCOMPARE(Shown(table), (QStringList{"6", "6", "24", "0", "Your move..."}));
+        QCOMPARE(Shown(table), (QStringList{u"6"_s, u"6"_s, u"24"_s, u"0"_s, u"Your move..."_s}));
         QVERIFY(!Enabled(table, controls::kScrollButton));
         QVERIFY(!Enabled(table, controls::kOkButton));
         QVERIFY(!Enabled(table, controls::kTakeButton));

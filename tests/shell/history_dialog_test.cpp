@@ -14,6 +14,8 @@
 #include "tests/support/qt/show_dialog.h"
 #include "res/strings/strings.h"
 
+using namespace Qt::StringLiterals;
+
 class HistoryDialogTest : public QObject {
     Q_OBJECT
 
@@ -30,15 +32,15 @@ namespace {
 constexpr int kEdit = controls::kChangeLogEdit;
 
 const QStringList kLines{
-    "1 November 2001: version 0.2",
-    "Changes:",
-    "* Bugs with displaying player's cards are fixed.",
-    "* Added: this history, hyperlinks in \"about\" window, 'new game' menu and new icon. ",
-    "* Computer became smarter.",
-    "* Player's cards are sorted",
-    "* Buttons disabling bug is fixed.",
-    "",
-    "30 October 2001: version 0.1",
+    u"1 November 2001: version 0.2"_s,
+    u"Changes:"_s,
+    u"* Bugs with displaying player's cards are fixed."_s,
+    u"* Added: this history, hyperlinks in \"about\" window, 'new game' menu and new icon. "_s,
+    u"* Computer became smarter."_s,
+    u"* Player's cards are sorted"_s,
+    u"* Buttons disabling bug is fixed."_s,
+    u""_s,
+    u"30 October 2001: version 0.1"_s,
 };
 
 QStringList Lines(const QPlainTextEdit* edit) {
@@ -89,7 +91,7 @@ void HistoryDialogTest::acceptsNoTyping() {
     const QString before = edit->toPlainText();
 
     QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClicks(edit, "typed");
+    QTest::keyClicks(edit, u"typed"_s);
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

@@ -24,6 +24,8 @@
 #include "ui/links/open_target.h"
 #include "tests/support/qt/show_dialog.h"
 
+using namespace Qt::StringLiterals;
+
 // Runs OpenTarget for real against a made-up desktop: a stub xdg-open and a
 // browser script that record their arguments, desktop entries and
 // mimeapps.list files in temporary XDG folders, and a PATH that holds
@@ -105,49 +107,50 @@ void OpenTargetTest::init() {
     QVERIFY(m_root.isValid());
     for (const QByteArray& name : kEnvNames)
         m_savedEnv.insert(name, qgetenv(name.constData()));
-    qputenv("PATH", Path("bin").toUtf8());
-    qputenv("XDG_DATA_DIRS", Path("data").toUtf8());
-    qputenv("XDG_DATA_HOME", Path("datahome").toUtf8());
-    qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", Path("configdirs").toUtf8());
+    qputenv("PATH", Path(u"bin"_s).toUtf8());
+    qputenv("XDG_DATA_DIRS", Path(u"data"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", Path(u"datahome"_s).toUtf8());
+    qputenv("XDG_CONFIG_HOME", Path(u"config"_s).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", Path(u"configdirs"_s).toUtf8());
     qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
-    for (const char* dir : {"bin", "data/applications", "datahome", "config", "configdirs", "my browser"})
+    for (const QString& dir :
+         {u"bin"_s, u"data/applications"_s, u"datahome"_s, u"config"_s, u"configdirs"_s, u"my browser"_s})
         QVERIFY(QDir(m_root.path()).mkpath(dir));
 
     // The browser's path holds a space, so its Exec line has to quote it.
-    Write("my browser/run", RecordingScript(Path("browser.args"), 0), true);
-    Write("data/applications/web.desktop", "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" +
-                                               Path("my browser/run").toUtf8() + "\" --new-window %u\n");
-    Write("data/applications/broken.desktop",
-          "[Desktop Entry]\nType=Application\nExec=\"" + Path("my browser/run").toUtf8() + "\" a;b %u\n");
-    Write("data/applications/unreadable-layout.desktop",
-          "[Desktop Entry]\nType=Application\nExec \"" + Path("my browser/run").toUtf8() + "\"\n");
-    Write("data/applications/link.desktop",
-          "[Desktop Entry]\nType=Link\nURL=x\nExec=\"" + Path("my browser/run").toUtf8() + "\"\n");
-    Write("data/applications/missing.desktop",
+    Write(u"my browser/run"_s, RecordingScript(Path(u"browser.args"_s), 0), true);
+    Write(u"data/applications/web.desktop"_s, "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" +
+                                               Path(u"my browser/run"_s).toUtf8() + "\" --new-window %u\n");
+    Write(u"data/applications/broken.desktop"_s,
+          "[Desktop Entry]\nType=Application\nExec=\"" + Path(u"my browser/run"_s).toUtf8() + "\" a;b %u\n");
+    Write(u"data/applications/unreadable-layout.desktop"_s,
+          "[Desktop Entry]\nType=Application\nExec \"" + Path(u"my browser/run"_s).toUtf8() + "\"\n");
+    Write(u"data/applications/link.desktop"_s,
+          "[Desktop Entry]\nType=Link\nURL=x\nExec=\"" + Path(u"my browser/run"_s).toUtf8() + "\"\n");
+    Write(u"data/applications/missing.desktop"_s,
           "[Desktop Entry]\nType=Application\nExec=no-such-browser %u\n");
-    Write("plain", "#!/bin/sh\n");
-    Write("data/applications/plain.desktop",
-          "[Desktop Entry]\nType=Application\nExec=" + Path("plain").toUtf8() + " %u\n");
-    Write("no-interpreter", "#!/no/such/interpreter\n", true);
-    Write("data/applications/no-interpreter.desktop",
-          "[Desktop Entry]\nType=Application\nExec=" + Path("no-interpreter").toUtf8() + " %u\n");
+    Write(u"plain"_s, "#!/bin/sh\n");
+    Write(u"data/applications/plain.desktop"_s,
+          "[Desktop Entry]\nType=Application\nExec=" + Path(u"plain"_s).toUtf8() + " %u\n");
+    Write(u"no-interpreter"_s, "#!/no/such/interpreter\n", true);
+    Write(u"data/applications/no-interpreter.desktop"_s,
+          "[Desktop Entry]\nType=Application\nExec=" + Path(u"no-interpreter"_s).toUtf8() + " %u\n");
 
-    const QByteArray web = "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + Path("my browser/run").toUtf8() +
+    const QByteArray web = "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + Path(u"my browser/run"_s).toUtf8() +
                            "\" --new-window %u\n";
-    Write("data/applications/nul.desktop", "[Desktop Entry]\nType=Application\nExec=\"" +
-                                               Path("my browser/run").toUtf8() + "\" \"a" + QByteArray(1, '\0') +
+    Write(u"data/applications/nul.desktop"_s, "[Desktop Entry]\nType=Application\nExec=\"" +
+                                               Path(u"my browser/run"_s).toUtf8() + "\" \"a" + QByteArray(1, '\0') +
                                                "b\" %u\n");
-    Write("data/applications/escape.desktop", "[Desktop Entry]\nType=Application\nExec=\"" +
-                                                  Path("my browser/run").toUtf8() + "\" a\x1b[2Jb %u\n");
+    Write(u"data/applications/escape.desktop"_s, "[Desktop Entry]\nType=Application\nExec=\"" +
+                                                  Path(u"my browser/run"_s).toUtf8() + "\" a\x1b[2Jb %u\n");
     // Padded by a comment to exactly the limit, and one byte over it.
     const QByteArray pad = "#" + QByteArray(kSmallFileLimit - web.size() - 2, 'x') + "\n";
-    Write("data/applications/at-limit.desktop", web + pad);
-    Write("data/applications/over-limit.desktop", web + "#" + pad);
-    Write("data/applications/sparse.desktop", web);
-    QFile sparse(Path("data/applications/sparse.desktop"));
+    Write(u"data/applications/at-limit.desktop"_s, web + pad);
+    Write(u"data/applications/over-limit.desktop"_s, web + "#" + pad);
+    Write(u"data/applications/sparse.desktop"_s, web);
+    QFile sparse(Path(u"data/applications/sparse.desktop"_s));
     QVERIFY(sparse.resize(qint64(8) << 30));
-    QCOMPARE(::mkfifo(QFile::encodeName(Path("data/applications/fifo.desktop")).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(Path(u"data/applications/fifo.desktop"_s)).constData(), 0600), 0);
 }
 
 void OpenTargetTest::cleanup() {
@@ -169,7 +172,7 @@ void OpenTargetTest::Write(const QString& relative, const QByteArray& contents, 
 
 void OpenTargetTest::InstallXdgOpen(int exitCode) {
     if (exitCode >= 0)
-        Write("bin/xdg-open", RecordingScript(Path("xdg-open.args"), exitCode), true);
+        Write(u"bin/xdg-open"_s, RecordingScript(Path(u"xdg-open.args"_s), exitCode), true);
 }
 
 std::optional<QStringList> OpenTargetTest::Recorded(const QString& relative, int waitMs) {
@@ -185,20 +188,20 @@ std::optional<QStringList> OpenTargetTest::Recorded(const QString& relative, int
 
 void OpenTargetTest::desktopHandlerComesFirst() {
     InstallXdgOpen(0);
-    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
+    Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
     QCOMPARE(Open(kTarget), LinkOutcome::Opened);
-    QCOMPARE(Recorded("xdg-open.args", 0), QStringList{kTarget});
-    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
+    QCOMPARE(Recorded(u"xdg-open.args"_s, 0), QStringList{kTarget});
+    QCOMPARE(Recorded(u"browser.args"_s, 300), std::nullopt);
 }
 
 void OpenTargetTest::fallbackPassesTargetAsOneArgument() {
     InstallXdgOpen(4);
-    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
+    Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
     QCOMPARE(Open(kTarget), LinkOutcome::Opened);
-    QCOMPARE(Recorded("xdg-open.args", 0), QStringList{kTarget});
-    QCOMPARE(Recorded("browser.args", 5000), (QStringList{"--new-window", kTarget}));
+    QCOMPARE(Recorded(u"xdg-open.args"_s, 0), QStringList{kTarget});
+    QCOMPARE(Recorded(u"browser.args"_s, 5000), (QStringList{u"--new-window"_s, kTarget}));
 }
 
 void OpenTargetTest::mapsFailures_data() {
@@ -218,58 +221,61 @@ void OpenTargetTest::mapsFailures_data() {
     QTest::newRow("handler: no method") << 3 << QStringList{} << LinkOutcome(31) << false;
     QTest::newRow("handler: action failed") << 4 << QStringList{} << LinkOutcome(31) << false;
     QTest::newRow("browser via text/html")
-        << 4 << QStringList{"config/mimeapps.list", html + "web.desktop"} << opened << true;
+        << 4 << QStringList{u"config/mimeapps.list"_s, html + u"web.desktop"_s} << opened << true;
     QTest::newRow("first installed default wins")
-        << 4 << QStringList{"config/mimeapps.list", http + "gone.desktop;web.desktop;broken.desktop"}
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"gone.desktop;web.desktop;broken.desktop"_s}
         << opened << true;
     QTest::newRow("desktop-specific list first")
         << 4
-        << QStringList{"config/test-mimeapps.list", http + "web.desktop", "config/mimeapps.list",
-                       http + "broken.desktop"}
+        << QStringList{u"config/test-mimeapps.list"_s, http + u"web.desktop"_s, u"config/mimeapps.list"_s,
+                       http + u"broken.desktop"_s}
         << opened << true;
     QTest::newRow("config before data folders")
         << 4
-        << QStringList{"configdirs/mimeapps.list", http + "web.desktop", "data/applications/mimeapps.list",
-                       http + "broken.desktop"}
+        << QStringList{u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s, u"data/applications/mimeapps.list"_s,
+                       http + u"broken.desktop"_s}
         << opened << true;
     QTest::newRow("only listed in the data folder")
-        << 4 << QStringList{"data/applications/mimeapps.list", http + "web.desktop"} << opened << true;
+        << 4 << QStringList{u"data/applications/mimeapps.list"_s, http + u"web.desktop"_s} << opened << true;
     QTest::newRow("defaults group only")
-        << 4 << QStringList{"config/mimeapps.list", "[Added Associations]\nx-scheme-handler/http=web.desktop"}
+        << 4 << QStringList{u"config/mimeapps.list"_s, u"[Added Associations]\nx-scheme-handler/http=web.desktop"_s}
         << LinkOutcome(31) << false;
     QTest::newRow("id leading out of the folder")
-        << 4 << QStringList{"config/mimeapps.list", http + "../applications/web.desktop"} << LinkOutcome(31) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"../applications/web.desktop"_s}
+        << LinkOutcome(31) << false;
     QTest::newRow("Exec that does not parse")
-        << 4 << QStringList{"config/mimeapps.list", http + "broken.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"broken.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("entry that does not parse")
-        << 4 << QStringList{"config/mimeapps.list", http + "unreadable-layout.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"unreadable-layout.desktop"_s}
+        << LinkOutcome(27) << false;
     QTest::newRow("entry not an application")
-        << 4 << QStringList{"config/mimeapps.list", http + "link.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"link.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("browser program missing")
-        << 4 << QStringList{"config/mimeapps.list", http + "missing.desktop"} << LinkOutcome(2) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"missing.desktop"_s} << LinkOutcome(2) << false;
     QTest::newRow("browser not executable")
-        << 4 << QStringList{"config/mimeapps.list", http + "plain.desktop"} << LinkOutcome(5) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"plain.desktop"_s} << LinkOutcome(5) << false;
     QTest::newRow("browser's interpreter missing")
-        << 4 << QStringList{"config/mimeapps.list", http + "no-interpreter.desktop"} << LinkOutcome(11) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"no-interpreter.desktop"_s} << LinkOutcome(11) << false;
     QTest::newRow("Exec with a NUL byte")
-        << 4 << QStringList{"config/mimeapps.list", http + "nul.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"nul.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("Exec with an escape character")
-        << 4 << QStringList{"config/mimeapps.list", http + "escape.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"escape.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("entry exactly at the size limit")
-        << 4 << QStringList{"config/mimeapps.list", http + "at-limit.desktop"} << opened << true;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"at-limit.desktop"_s} << opened << true;
     QTest::newRow("entry one byte over the size limit")
-        << 4 << QStringList{"config/mimeapps.list", http + "over-limit.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"over-limit.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("entry a sparse 8 GiB file")
-        << 4 << QStringList{"config/mimeapps.list", http + "sparse.desktop"} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"sparse.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("entry a FIFO: not an installed entry")
-        << 4 << QStringList{"config/mimeapps.list", http + "fifo.desktop"} << LinkOutcome(31) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"fifo.desktop"_s} << LinkOutcome(31) << false;
     QTest::newRow("mimeapps.list a FIFO without a writer, the next list counts")
-        << 4 << QStringList{"config/mimeapps.list", "<fifo>", "configdirs/mimeapps.list", http + "web.desktop"}
+        << 4
+        << QStringList{u"config/mimeapps.list"_s, u"<fifo>"_s, u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s}
         << opened << true;
     QTest::newRow("mimeapps.list over the size limit, the next list counts")
         << 4
-        << QStringList{"config/mimeapps.list", http + "broken.desktop\n#" + QString(kSmallFileLimit, u'x'),
-                       "configdirs/mimeapps.list", http + "web.desktop"}
+        << QStringList{u"config/mimeapps.list"_s, http + u"broken.desktop\n#"_s + QString(kSmallFileLimit, u'x'),
+                       u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s}
         << opened << true;
 }
 
@@ -292,21 +298,21 @@ void OpenTargetTest::mapsFailures() {
     clock.start();
     QCOMPARE(Open(kTarget), expected);
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-    const auto browserArgs = Recorded("browser.args", browserRuns ? 5000 : 300);
+    const auto browserArgs = Recorded(u"browser.args"_s, browserRuns ? 5000 : 300);
     QCOMPARE(browserArgs.has_value(), browserRuns);
     if (browserRuns)
-        QCOMPARE(*browserArgs, (QStringList{"--new-window", kTarget}));
+        QCOMPARE(*browserArgs, (QStringList{u"--new-window"_s, kTarget}));
 }
 
 void OpenTargetTest::InstallSlowXdgOpen(int seconds) {
-    Write("bin/xdg-open",
-          "#!/bin/sh\necho $$ >> '" + Path("pid").toUtf8() + "'\n/bin/sleep " + QByteArray::number(seconds) +
+    Write(u"bin/xdg-open"_s,
+          "#!/bin/sh\necho $$ >> '" + Path(u"pid"_s).toUtf8() + "'\n/bin/sleep " + QByteArray::number(seconds) +
               "\nexit 4\n",
           true);
 }
 
 QString OpenTargetTest::SlowXdgOpenPid() {
-    QFile file(Path("pid"));
+    QFile file(Path(u"pid"_s));
     if (!QTest::qWaitFor([&] { return file.size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.readAll()).trimmed();
@@ -318,16 +324,16 @@ void OpenTargetTest::relativePathEntriesAreSkipped() {
     const QString before = QDir::currentPath();
     const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
     QVERIFY(QDir::setCurrent(m_root.path()));
-    QVERIFY(QDir(m_root.path()).mkpath("rel"));
-    Write("rel/xdg-open", RecordingScript(Path("xdg-open.args"), 0), true);
-    Write("rel/bare-browser", RecordingScript(Path("browser.args"), 0), true);
-    Write("data/applications/bare.desktop", "[Desktop Entry]\nType=Application\nExec=bare-browser %u\n");
-    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=bare.desktop\n");
-    qputenv("PATH", "rel:.:./rel:" + Path("bin").toUtf8());
+    QVERIFY(QDir(m_root.path()).mkpath(u"rel"_s));
+    Write(u"rel/xdg-open"_s, RecordingScript(Path(u"xdg-open.args"_s), 0), true);
+    Write(u"rel/bare-browser"_s, RecordingScript(Path(u"browser.args"_s), 0), true);
+    Write(u"data/applications/bare.desktop"_s, "[Desktop Entry]\nType=Application\nExec=bare-browser %u\n");
+    Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=bare.desktop\n");
+    qputenv("PATH", "rel:.:./rel:" + Path(u"bin"_s).toUtf8());
 
     QCOMPARE(Open(kTarget), LinkOutcome(2));
-    QCOMPARE(Recorded("xdg-open.args", 300), std::nullopt);
-    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
+    QCOMPARE(Recorded(u"xdg-open.args"_s, 300), std::nullopt);
+    QCOMPARE(Recorded(u"browser.args"_s, 300), std::nullopt);
 }
 
 void OpenTargetTest::spawnTellsWhyAStartFailed_data() {
@@ -335,7 +341,7 @@ void OpenTargetTest::spawnTellsWhyAStartFailed_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("error");
 
-    QTest::newRow("runs") << "/bin/true" << QStringList{"a"} << 0;
+    QTest::newRow("runs") << "/bin/true" << QStringList{u"a"_s} << 0;
     QTest::newRow("interpreter missing") << "no-interpreter" << QStringList{} << ENOENT;
     QTest::newRow("not executable") << "plain" << QStringList{} << EACCES;
     QTest::newRow("argument too long") << "/bin/true" << QStringList{QString(256 * 1024, u'a')} << E2BIG;
@@ -356,13 +362,13 @@ void OpenTargetTest::spawnTellsWhyAStartFailed() {
 // The command the browser's entry makes does not fit the system's limit
 // for arguments, here pushed over it by the environment that goes along.
 void OpenTargetTest::argumentsOverTheSystemLimitAreAnInvalidAssociation() {
-    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
+    Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
     const QByteArray saved = qgetenv("TARVO_HUGE");
     qputenv("TARVO_HUGE", QByteArray(256 * 1024, 'a'));
     const auto restore = qScopeGuard([&saved] { qputenv("TARVO_HUGE", saved); });
 
     QCOMPARE(Open(kTarget), LinkOutcome(27));
-    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
+    QCOMPARE(Recorded(u"browser.args"_s, 300), std::nullopt);
 }
 
 // The About box stays live while a slow handler runs: it repaints and
@@ -396,7 +402,7 @@ void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
     QVERIFY(!pid.isEmpty());
     QVERIFY2(!pid.contains(u'\n'), "the second click started another handler");
     // A zombie keeps its /proc entry until it is reaped.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists("/proc/" + pid), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/"_s + pid), 6000);
     QTest::qWait(300);
     QVERIFY(!unexpected.Box().seen);
 }
@@ -405,16 +411,16 @@ void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
 // the target on; its later failure changes nothing and starts no browser.
 void OpenTargetTest::handlerStillRunningCountsAsOpened() {
     InstallSlowXdgOpen(7);
-    Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
+    Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(Open(kTarget), LinkOutcome::Opened);
     // A coarse timer may fire up to 5 % early.
     QVERIFY2(clock.elapsed() >= 4700, qPrintable(QString::number(clock.elapsed())));
     const QString pid = SlowXdgOpenPid();
-    QVERIFY(QFileInfo::exists("/proc/" + pid));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists("/proc/" + pid), 6000);
-    QCOMPARE(Recorded("browser.args", 300), std::nullopt);
+    QVERIFY(QFileInfo::exists(u"/proc/"_s + pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/"_s + pid), 6000);
+    QCOMPARE(Recorded(u"browser.args"_s, 300), std::nullopt);
 }
 
 TARVO_OFFSCREEN_TEST_MAIN(OpenTargetTest)

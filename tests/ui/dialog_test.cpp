@@ -27,6 +27,8 @@
 #include "tests/support/qt/show_dialog.h"
 #include "tests/support/qt/table_driver.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace res;
@@ -67,8 +69,8 @@ protected:
         if (id == kGo) {
             EndDialog(5);
             EndDialog(7);
-            SetDlgItemText(kStatus, "after the end");
-            ShowMessageBox(this, "a later box");
+            SetDlgItemText(kStatus, u"after the end"_s);
+            ShowMessageBox(this, u"a later box"_s);
             return;
         }
         CDialog::OnCommand(id);
@@ -105,7 +107,7 @@ TEST(Dialog, EndInsideAHandlerWaitsForTheHandlerAndItsLaterBox) {
     EXPECT_EQ(result, 5) << "the first end counts";
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_TRUE(closer.Boxes()[0].ownerVisible) << "closed inside the later box";
-    EXPECT_EQ(dialog.GetDlgItemText(kStatus), "after the end");
+    EXPECT_EQ(dialog.GetDlgItemText(kStatus), u"after the end"_s);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -238,8 +240,8 @@ TEST(Dialog, ButtonsNotifyingPicturesAndMenuItemsSendTheirCommands) {
 TEST(Dialog, ControlsFollowTheirTemplate) {
     CDialog dialog(kTestDialog);
     dialog.Create();
-    EXPECT_EQ(dialog.windowTitle(), "Test");
-    EXPECT_EQ(dialog.GetDlgItemText(kStatus), "idle");
+    EXPECT_EQ(dialog.windowTitle(), u"Test"_s);
+    EXPECT_EQ(dialog.GetDlgItemText(kStatus), u"idle"_s);
     EXPECT_EQ(dialog.GetDlgItem(kNoId), nullptr);
 
     // A picture appears with the window, inside its borders, at its own size.
@@ -263,10 +265,10 @@ TEST(Dialog, ControlsFollowTheirTemplate) {
     // A label marks a mnemonic with &, unless it shows & as typed.
     QStringList labels;
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->text().startsWith("Save")) labels.append(label->text());
+        if (label->text().startsWith(u"Save"_s)) labels.append(label->text());
     }
     labels.sort();
-    EXPECT_EQ(labels, (QStringList{"Save & go", "Save && go"}));
+    EXPECT_EQ(labels, (QStringList{u"Save & go"_s, u"Save && go"_s}));
 }
 
 // The rings of a place's styles, outermost first, each as the QFrame of
@@ -381,35 +383,35 @@ TEST(Dialog, TextsAreSetAndReadByNumber) {
         std::function<QString(QWidget*)> shown;
     };
     const Case cases[] = {
-        {"label", 20, "label", [](QWidget* w) { return qobject_cast<QLabel*>(w)->text(); }},
-        {"button", 21, "button", [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }},
-        {"line edit", 22, "line", [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }},
-        {"multi-line edit", 23, "lines", [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }},
+        {"label", 20, u"label"_s, [](QWidget* w) { return qobject_cast<QLabel*>(w)->text(); }},
+        {"button", 21, u"button"_s, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }},
+        {"line edit", 22, u"line"_s, [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }},
+        {"multi-line edit", 23, u"lines"_s, [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(dialog.GetDlgItemText(c.id), c.initial);
-        dialog.SetDlgItemText(c.id, "set & shown");
-        EXPECT_EQ(c.shown(dialog.GetDlgItem(c.id)), "set & shown");
-        EXPECT_EQ(dialog.GetDlgItemText(c.id), "set & shown");
+        dialog.SetDlgItemText(c.id, u"set & shown"_s);
+        EXPECT_EQ(c.shown(dialog.GetDlgItem(c.id)), u"set & shown"_s);
+        EXPECT_EQ(dialog.GetDlgItemText(c.id), u"set & shown"_s);
     }
-    dialog.SetDlgItemText(99, "nowhere");
-    EXPECT_EQ(dialog.GetDlgItemText(99), "");
+    dialog.SetDlgItemText(99, u"nowhere"_s);
+    EXPECT_EQ(dialog.GetDlgItemText(99), u""_s);
 }
 
 TEST(MessageBox, IsCaptionedWithTheApplicationsNameAndHasOneOkButton) {
     QWidget owner;
     owner.show();
     BoxCloser closer;
-    ShowMessageBox(&owner, "plain <b>text</b>");
-    ShowMessageBox(&owner, "a warning", MessageIcon::Warning);
+    ShowMessageBox(&owner, u"plain <b>text</b>"_s);
+    ShowMessageBox(&owner, u"a warning"_s, MessageIcon::Warning);
     ASSERT_EQ(closer.Boxes().size(), 2u);
     for (const SeenBox& box : closer.Boxes()) {
         EXPECT_EQ(box.title, QCoreApplication::applicationName());
         EXPECT_EQ(box.buttons, 1);
         EXPECT_EQ(box.owner, &owner);
     }
-    EXPECT_EQ(closer.Boxes()[0].text, "plain <b>text</b>");
+    EXPECT_EQ(closer.Boxes()[0].text, u"plain <b>text</b>"_s);
     EXPECT_EQ(closer.Boxes()[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(closer.Boxes()[1].icon, QMessageBox::Warning);
 }

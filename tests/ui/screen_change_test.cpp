@@ -18,6 +18,8 @@
 #include "ui/table/table_dlg.h"
 #include "tests/support/qt/table_driver.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace controls;
@@ -56,11 +58,11 @@ void SetFirstScreensDpi(int dpi) {
     const auto set = reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
     ASSERT_TRUE(get && set) << "not the offscreen platform";
     QJsonObject configuration = get(native);
-    QJsonArray screens = configuration["screens"].toArray();
+    QJsonArray screens = configuration[u"screens"_s].toArray();
     QJsonObject first = screens[0].toObject();
-    first["logicalDpi"] = dpi;
+    first[u"logicalDpi"_s] = dpi;
     screens[0] = first;
-    configuration["screens"] = screens;
+    configuration[u"screens"_s] = screens;
     set(configuration, native);
 }
 
@@ -97,8 +99,8 @@ TEST(ScreenChange, ThePicturesFollowTheWindowToAScreenOfAnotherRatio) {
         // Pictures shown for the first time there are sharp too.
         driver.ClickPlace(0);
         ExpectRatio(driver, 2.0, "after a card played on the screen of ratio 2");
-        EXPECT_EQ(driver.NameOf(kAttackPlaces[0]), "6 of spades");
-        EXPECT_EQ(driver.NameOf(kDefencePlaces[0]), "7 of spades");
+        EXPECT_EQ(driver.NameOf(kAttackPlaces[0]), u"6 of spades"_s);
+        EXPECT_EQ(driver.NameOf(kDefencePlaces[0]), u"7 of spades"_s);
 
         ASSERT_TRUE(MoveTo(table, screens[0]));
         ExpectRatio(driver, 1.0, "back on the first screen");

@@ -19,6 +19,8 @@
 #include "ui/table/table_dlg.h"
 #include "tests/support/qt/table_driver.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace controls;
@@ -80,27 +82,28 @@ TEST_F(TableAccessibility, EveryPlaceSaysWhereItLiesCountedFromTheLeft) {
         std::sort(leftToRight.begin(), leftToRight.end(),
                   [&](int a, int b) { return driver.Place(a)->x() < driver.Place(b)->x(); });
         for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(DescriptionOf(leftToRight[k]), QString(row.words).arg(k + 1)) << "control " << leftToRight[k];
+            EXPECT_EQ(DescriptionOf(leftToRight[k]), QString::fromUtf8(row.words).arg(k + 1))
+                << "control " << leftToRight[k];
     }
     // Attack k and defence k are one pair: the same number.
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(DescriptionOf(kDefencePlaces[k]).back(), DescriptionOf(kAttackPlaces[k]).back()) << k;
-    EXPECT_EQ(DescriptionOf(kTrumpPlace), "trump card, hearts are trumps");
-    EXPECT_EQ(DescriptionOf(kDeckPlace), "deck");
-    EXPECT_EQ(DescriptionOf(kTrashPicture), "trash");
+    EXPECT_EQ(DescriptionOf(kTrumpPlace), u"trump card, hearts are trumps"_s);
+    EXPECT_EQ(DescriptionOf(kDeckPlace), u"deck"_s);
+    EXPECT_EQ(DescriptionOf(kTrashPicture), u"trash"_s);
 
     // The names still say what each place shows.
-    EXPECT_EQ(Of(kComputerPlaces[0])->text(QAccessible::Name), "card back");
-    EXPECT_EQ(Of(kPlayerPlaces[0])->text(QAccessible::Name), "6 of spades");
-    EXPECT_EQ(Of(kAttackPlaces[0])->text(QAccessible::Name), "empty place");
-    EXPECT_EQ(Of(kTrumpPlace)->text(QAccessible::Name), "A of hearts");
+    EXPECT_EQ(Of(kComputerPlaces[0])->text(QAccessible::Name), u"card back"_s);
+    EXPECT_EQ(Of(kPlayerPlaces[0])->text(QAccessible::Name), u"6 of spades"_s);
+    EXPECT_EQ(Of(kAttackPlaces[0])->text(QAccessible::Name), u"empty place"_s);
+    EXPECT_EQ(Of(kTrumpPlace)->text(QAccessible::Name), u"A of hearts"_s);
     EXPECT_EQ(Of(kTrumpPlace)->role(), QAccessible::Graphic);
 }
 
 TEST_F(TableAccessibility, TheTrumpSuitIsToldOnceTheDeckIsGoneAndChangesWithANewGame) {
     RunModal(table, [&] {
         // Take every lead, end every round at once: the deck runs out.
-        for (int i = 0; i < 500 && table.isVisible() && driver.TextOf(kDeckCounter) != "0"; ++i) {
+        for (int i = 0; i < 500 && table.isVisible() && driver.TextOf(kDeckCounter) != u"0"_s; ++i) {
             if (driver.Enabled(kTakeButton))
                 driver.ClickButton(kTakeButton);
             else if (driver.Enabled(kOkButton))
@@ -108,13 +111,13 @@ TEST_F(TableAccessibility, TheTrumpSuitIsToldOnceTheDeckIsGoneAndChangesWithANew
             else
                 driver.ClickPlace(0);
         }
-        ASSERT_EQ(driver.TextOf(kDeckCounter), "0");
-        EXPECT_EQ(driver.NameOf(kTrumpPlace), "empty place");
-        EXPECT_EQ(DescriptionOf(kTrumpPlace), "trump card, hearts are trumps");
+        ASSERT_EQ(driver.TextOf(kDeckCounter), u"0"_s);
+        EXPECT_EQ(driver.NameOf(kTrumpPlace), u"empty place"_s);
+        EXPECT_EQ(DescriptionOf(kTrumpPlace), u"trump card, hearts are trumps"_s);
 
         driver.ChooseMenu(commands::kNewGame);
-        EXPECT_EQ(driver.NameOf(kTrumpPlace), "6 of spades");
-        EXPECT_EQ(DescriptionOf(kTrumpPlace), "trump card, spades are trumps");
+        EXPECT_EQ(driver.NameOf(kTrumpPlace), u"6 of spades"_s);
+        EXPECT_EQ(DescriptionOf(kTrumpPlace), u"trump card, spades are trumps"_s);
         table.EndDialog(0);
     });
 }
@@ -198,7 +201,7 @@ TEST_F(TableAccessibility, PressingAPlacePlaysExactlyAsAClick) {
     const Seen pressed = play(true);
     EXPECT_EQ(pressed.shown, clicked.shown);
     EXPECT_EQ(pressed.boxes, clicked.boxes);
-    EXPECT_EQ(clicked.boxes, (std::vector<QString>{"There's no card here!", "Wrong move 9 of spades"}));
+    EXPECT_EQ(clicked.boxes, (std::vector<QString>{u"There's no card here!"_s, u"Wrong move 9 of spades"_s}));
     EXPECT_NE(clicked.shown.front(), clicked.shown.back()) << "the cards were played";
 }
 
@@ -212,7 +215,7 @@ TEST_F(TableAccessibility, APressDoesNothingWhileAModalWindowIsOverTheTable) {
         EXPECT_EQ(driver.Snapshot(), before);
         over.hide();
         Press(0);
-        EXPECT_EQ(driver.NameOf(kAttackPlaces[0]), "6 of spades");
+        EXPECT_EQ(driver.NameOf(kAttackPlaces[0]), u"6 of spades"_s);
         table.EndDialog(0);
     });
 }

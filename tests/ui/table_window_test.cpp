@@ -20,6 +20,8 @@
 #include "ui/table/table_dlg.h"
 #include "tests/support/qt/table_driver.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace controls;
@@ -36,29 +38,29 @@ protected:
     void ExpectShows(int control, const QString& name) {
         EXPECT_EQ(driver.NameOf(control), name) << "control " << control;
         // The game shows only the marbled one of the two backs.
-        const int number = name == "card back" ? pictures::kMarbledBack : PictureNumberNamed(name);
+        const int number = name == u"card back" ? pictures::kMarbledBack : PictureNumberNamed(name);
         EXPECT_EQ(driver.NumberIn(control), number) << "control " << control;
     }
 };
 
 TEST_F(TableWindow, ShowsTheDealtGameAtStart) {
     RunModal(table, [&] {
-        for (int control : kComputerPlaces) ExpectShows(control, "card back");
+        for (int control : kComputerPlaces) ExpectShows(control, u"card back"_s);
         // Sorted by rank; cards of one rank keep the order of the deal.
-        const char* hand[] = {"6 of spades", "6 of diamonds", "6 of clubs",
-                              "9 of spades", "10 of clubs", "K of diamonds"};
+        const QString hand[] = {u"6 of spades"_s, u"6 of diamonds"_s, u"6 of clubs"_s,
+                                u"9 of spades"_s, u"10 of clubs"_s, u"K of diamonds"_s};
         for (int k = 0; k < 6; ++k) ExpectShows(kPlayerPlaces[k], hand[k]);
-        for (int control : kAttackPlaces) ExpectShows(control, "empty place");
-        for (int control : kDefencePlaces) ExpectShows(control, "empty place");
-        ExpectShows(kTrumpPlace, "A of hearts");
-        ExpectShows(kDeckPlace, "card back");
-        ExpectShows(kTrashPicture, "card back");
+        for (int control : kAttackPlaces) ExpectShows(control, u"empty place"_s);
+        for (int control : kDefencePlaces) ExpectShows(control, u"empty place"_s);
+        ExpectShows(kTrumpPlace, u"A of hearts"_s);
+        ExpectShows(kDeckPlace, u"card back"_s);
+        ExpectShows(kTrashPicture, u"card back"_s);
 
-        EXPECT_EQ(driver.TextOf(kComputerCounter), "6");
-        EXPECT_EQ(driver.TextOf(kPlayerCounter), "6");
-        EXPECT_EQ(driver.TextOf(kDeckCounter), "24");
-        EXPECT_EQ(driver.TextOf(kTrashCounter), "0");
-        EXPECT_EQ(driver.TextOf(kHintLine), "Your move...");
+        EXPECT_EQ(driver.TextOf(kComputerCounter), u"6"_s);
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), u"6"_s);
+        EXPECT_EQ(driver.TextOf(kDeckCounter), u"24"_s);
+        EXPECT_EQ(driver.TextOf(kTrashCounter), u"0"_s);
+        EXPECT_EQ(driver.TextOf(kHintLine), u"Your move..."_s);
         for (int button : {kScrollButton, kOkButton, kTakeButton}) EXPECT_FALSE(driver.Enabled(button));
         table.EndDialog(0);
     });
@@ -66,7 +68,7 @@ TEST_F(TableWindow, ShowsTheDealtGameAtStart) {
 
 TEST_F(TableWindow, HasAFixedFrameWithTheMenuAndTheIcon) {
     table.Create();
-    EXPECT_EQ(table.windowTitle(), "Tarvo game");
+    EXPECT_EQ(table.windowTitle(), u"Tarvo game"_s);
     EXPECT_FALSE(table.windowIcon().isNull());
     const Qt::WindowFlags flags = table.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
@@ -80,14 +82,14 @@ TEST_F(TableWindow, HasAFixedFrameWithTheMenuAndTheIcon) {
 
     QStringList menu;
     for (QAction* top : table.MenuBar()->actions()) {
-        for (QAction* item : top->menu()->actions()) menu.append(top->text() + " " + item->text());
+        for (QAction* item : top->menu()->actions()) menu.append(top->text() + u' ' + item->text());
     }
-    EXPECT_EQ(menu, (QStringList{"&File &New game", "&File E&xit", "&Help &Rules", "&Help &History",
-                                 "&Help &About"}));
+    EXPECT_EQ(menu, (QStringList{u"&File &New game"_s, u"&File E&xit"_s, u"&Help &Rules"_s, u"&Help &History"_s,
+                                 u"&Help &About"_s}));
     // Each item sends the command number it must send.
     const std::pair<int, QString> items[] = {
-        {commands::kNewGame, "&New game"}, {commands::kExit, "E&xit"}, {commands::kRules, "&Rules"},
-        {commands::kHistory, "&History"}, {commands::kAbout, "&About"},
+        {commands::kNewGame, u"&New game"_s}, {commands::kExit, u"E&xit"_s}, {commands::kRules, u"&Rules"_s},
+        {commands::kHistory, u"&History"_s}, {commands::kAbout, u"&About"_s},
     };
     for (const auto& [command, text] : items) {
         ASSERT_NE(table.Action(command), nullptr) << command;
@@ -135,14 +137,14 @@ TEST_F(TableWindow, TheFocusGoesToAButtonThatCanBePressed) {
         // OK ends the round and is disabled; the computer leads, and Take
         // takes the focus without a Tab.
         QTest::keyClick(window, Qt::Key_Space);
-        EXPECT_EQ(driver.TextOf(kTrashCounter), "2");
+        EXPECT_EQ(driver.TextOf(kTrashCounter), u"2"_s);
         ASSERT_FALSE(driver.Enabled(kOkButton));
         ASSERT_TRUE(driver.Enabled(kTakeButton));
         EXPECT_EQ(QApplication::focusWidget(), table.GetDlgItem(kTakeButton));
 
         // Take picks up the computer's card; it leads again, Take keeps the focus.
         QTest::keyClick(window, Qt::Key_Space);
-        EXPECT_EQ(driver.TextOf(kPlayerCounter), "7");
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), u"7"_s);
         EXPECT_TRUE(driver.Enabled(kScrollButton));
         EXPECT_EQ(QApplication::focusWidget(), table.GetDlgItem(kTakeButton));
         table.EndDialog(0);
@@ -169,19 +171,19 @@ TEST_F(TableWindow, OnlyTheHandPlacesAnswerClicks) {
 TEST_F(TableWindow, TheSecondAttackCardLiesInControl1016) {
     RunModal(table, [&] {
         driver.ClickPlace(0);
-        ExpectShows(kAttackPlaces[0], "6 of spades");
-        ExpectShows(kDefencePlaces[0], "7 of spades");
-        EXPECT_EQ(driver.TextOf(kHintLine), "Press OK to end your move, or add another card");
+        ExpectShows(kAttackPlaces[0], u"6 of spades"_s);
+        ExpectShows(kDefencePlaces[0], u"7 of spades"_s);
+        EXPECT_EQ(driver.TextOf(kHintLine), u"Press OK to end your move, or add another card"_s);
 
         driver.ClickPlace(0);
-        ExpectShows(kAttackPlaces[1], "6 of diamonds");
-        ExpectShows(kDefencePlaces[1], "7 of diamonds");
-        ExpectShows(kAttackPlaces[2], "empty place");
+        ExpectShows(kAttackPlaces[1], u"6 of diamonds"_s);
+        ExpectShows(kDefencePlaces[1], u"7 of diamonds"_s);
+        ExpectShows(kAttackPlaces[2], u"empty place"_s);
         // Second from the left.
         EXPECT_LT(driver.Place(kAttackPlaces[0])->x(), driver.Place(kAttackPlaces[1])->x());
         EXPECT_LT(driver.Place(kAttackPlaces[1])->x(), driver.Place(kAttackPlaces[2])->x());
-        EXPECT_EQ(driver.TextOf(kPlayerCounter), "4");
-        EXPECT_EQ(driver.TextOf(kComputerCounter), "4");
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), u"4"_s);
+        EXPECT_EQ(driver.TextOf(kComputerCounter), u"4"_s);
         table.EndDialog(0);
     });
 }
@@ -218,8 +220,8 @@ TEST_F(TableWindow, ADisabledButtonIgnoresAClick) {
         ASSERT_TRUE(driver.Enabled(kOkButton));
         driver.ClickButton(kOkButton);
         // The beaten pair went to the trash and the computer leads.
-        EXPECT_EQ(driver.TextOf(kTrashCounter), "2");
-        ExpectShows(kDefencePlaces[0], "empty place");
+        EXPECT_EQ(driver.TextOf(kTrashCounter), u"2"_s);
+        ExpectShows(kDefencePlaces[0], u"empty place"_s);
         table.EndDialog(0);
     });
 }
@@ -227,9 +229,9 @@ TEST_F(TableWindow, ADisabledButtonIgnoresAClick) {
 TEST_F(TableWindow, ADoubleClickPlaysOneCard) {
     RunModal(table, [&] {
         driver.DoubleClickPlace(0);
-        ExpectShows(kAttackPlaces[0], "6 of spades");
-        ExpectShows(kAttackPlaces[1], "empty place");
-        EXPECT_EQ(driver.TextOf(kPlayerCounter), "5");
+        ExpectShows(kAttackPlaces[0], u"6 of spades"_s);
+        ExpectShows(kAttackPlaces[1], u"empty place"_s);
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), u"5"_s);
         EXPECT_TRUE(closer.Boxes().empty());
         table.EndDialog(0);
     });
@@ -251,7 +253,7 @@ TEST_F(TableWindow, ARefusedCardIsToldInABoxAndChangesNothing) {
             driver.ClickPlace(c.place);
             ASSERT_EQ(closer.Boxes().size(), boxes + 1) << c.text;
             const SeenBox& box = closer.Boxes().back();
-            EXPECT_EQ(box.text, c.text);
+            EXPECT_EQ(box.text, QString::fromUtf8(c.text));
             EXPECT_EQ(box.title, QCoreApplication::applicationName());
             EXPECT_EQ(box.buttons, 1);
             EXPECT_EQ(box.icon, QMessageBox::NoIcon);
@@ -268,10 +270,10 @@ TEST_F(TableWindow, NewGameDealsAfreshWithTheButtonsOff) {
         ASSERT_TRUE(driver.Enabled(kOkButton));
         driver.ChooseMenu(commands::kNewGame);
         // The stacked deck deals the same cards again.
-        ExpectShows(kAttackPlaces[0], "empty place");
-        ExpectShows(kPlayerPlaces[0], "6 of spades");
-        EXPECT_EQ(driver.TextOf(kPlayerCounter), "6");
-        EXPECT_EQ(driver.TextOf(kHintLine), "Your move...");
+        ExpectShows(kAttackPlaces[0], u"empty place"_s);
+        ExpectShows(kPlayerPlaces[0], u"6 of spades"_s);
+        EXPECT_EQ(driver.TextOf(kPlayerCounter), u"6"_s);
+        EXPECT_EQ(driver.TextOf(kHintLine), u"Your move..."_s);
         for (int button : {kScrollButton, kOkButton, kTakeButton}) EXPECT_FALSE(driver.Enabled(button));
         EXPECT_TRUE(table.isVisible());
         table.EndDialog(0);
@@ -291,7 +293,7 @@ TEST_F(TableWindow, RulesAreNotWrittenYet) {
     RunModal(table, [&] {
         const QString before = driver.Snapshot();
         driver.ChooseMenu(commands::kRules);
-        EXPECT_EQ(closer.Texts(), (std::vector<QString>{"Sorry, not implemented yet :("}));
+        EXPECT_EQ(closer.Texts(), (std::vector<QString>{u"Sorry, not implemented yet :("_s}));
         EXPECT_EQ(driver.Snapshot(), before);
         EXPECT_TRUE(table.isVisible());
         table.EndDialog(0);
@@ -337,22 +339,22 @@ TEST_F(TableWindow, CloseTableWaitsForTheEndOfTheEvent) {
     EXPECT_EQ(result, res::kIdOk);
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_TRUE(closer.Boxes()[0].ownerVisible) << "closed inside the box of the same event";
-    EXPECT_EQ(closing.GetDlgItemText(kHintLine), "after the close");
+    EXPECT_EQ(closing.GetDlgItemText(kHintLine), u"after the close"_s);
 }
 
 TEST_F(TableWindow, CountersHintAndButtonsAreReadAsTheyShow) {
     RunModal(table, [&] {
         driver.ClickPlace(0);
-        EXPECT_EQ(driver.NameOf(kHintLine), "Press OK to end your move, or add another card");
-        EXPECT_EQ(driver.NameOf(kPlayerCounter), "5");
-        EXPECT_EQ(driver.NameOf(kOkButton), "OK");
+        EXPECT_EQ(driver.NameOf(kHintLine), u"Press OK to end your move, or add another card"_s);
+        EXPECT_EQ(driver.NameOf(kPlayerCounter), u"5"_s);
+        EXPECT_EQ(driver.NameOf(kOkButton), u"OK"_s);
         QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(table.GetDlgItem(kOkButton));
         EXPECT_EQ(ok->role(), QAccessible::Button);
         EXPECT_FALSE(ok->state().disabled);
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(table.GetDlgItem(kTakeButton))->state().disabled);
         QAccessibleInterface* place = QAccessible::queryAccessibleInterface(driver.Place(kAttackPlaces[0]));
         EXPECT_EQ(place->role(), QAccessible::Graphic);
-        EXPECT_EQ(place->text(QAccessible::Name), "6 of spades");
+        EXPECT_EQ(place->text(QAccessible::Name), u"6 of spades"_s);
         table.EndDialog(0);
     });
 }
@@ -383,7 +385,7 @@ TEST_F(TableWindow, EveryHintFitsTheHintLineWrappedAtWords) {
         EXPECT_TRUE(hint->wordWrap());
         EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << text;
         // No word is cut: the longest one fits the width.
-        for (const QString& word : QString(text).split(' '))
+        for (const QString& word : QString::fromUtf8(text).split(u' '))
             EXPECT_LE(hint->fontMetrics().horizontalAdvance(word), hint->width()) << text;
     }
 }

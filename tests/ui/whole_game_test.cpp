@@ -43,7 +43,7 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
         while (same && table.isVisible() && clicks < 3000) {
             bool played = false;
             for (int k = 0; k < 6 && same && !played && table.isVisible(); ++k) {
-                if (driver.NameOf(kPlayerPlaces[k]) == "empty place") continue;
+                if (driver.NameOf(kPlayerPlaces[k]) == u"empty place") continue;
                 const QString before = driver.Snapshot();
                 driver.ClickPlace(k);
                 shadow.game().OnHandPlace(k);
@@ -74,7 +74,7 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
     EXPECT_EQ(result, res::kIdOk) << "after " << clicks << " clicks";
     ASSERT_FALSE(closer.Boxes().empty());
     const SeenBox& last = closer.Boxes().back();
-    EXPECT_TRUE(last.text == "You have won" || last.text == "Computer has won" || last.text == "No winner this time")
+    EXPECT_TRUE(last.text == u"You have won" || last.text == u"Computer has won" || last.text == u"No winner this time")
         << last.text.toStdString();
     EXPECT_TRUE(last.ownerVisible) << "the table closed under its result";
     EXPECT_TRUE(shadow.view().Closed());

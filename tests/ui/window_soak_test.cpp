@@ -91,7 +91,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(window)) what = box->text();
         else if (qobject_cast<CHistoryDlg*>(window)) what = QStringLiteral("History");
         else if (qobject_cast<CAboutDlg*>(window)) what = QStringLiteral("About");
-        else what = QStringLiteral("a window of class ") + window->metaObject()->className();
+        else what = QStringLiteral("a window of class ") + QLatin1String(window->metaObject()->className());
         ++m_shown;
         m_opened.push_back({what, window->windowTitle(), m_table.isVisible()});
         const CloseBy way = kWays[m_choices.Below(kWayCount)];

@@ -14,6 +14,6 @@ QString Shadow::Snapshot() const {
     for (int control : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter, kHintLine})
         shown += QStringLiteral("%1=%2 ").arg(control).arg(QString::fromStdString(m_view.TextIn(control)));
     for (int control : {kScrollButton, kOkButton, kTakeButton})
-        shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.IsEnabled(control) ? "on" : "off");
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(m_view.IsEnabled(control) ? u"on" : u"off");
     return shown;
 }

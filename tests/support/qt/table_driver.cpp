@@ -80,6 +80,6 @@ QString TableDriver::Snapshot() const {
         shown += QStringLiteral("%1=%2 ").arg(control).arg(TextOf(control));
     }
     for (int control : {controls::kScrollButton, controls::kOkButton, controls::kTakeButton})
-        shown += QStringLiteral("%1=%2 ").arg(control).arg(Enabled(control) ? "on" : "off");
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(Enabled(control) ? u"on" : u"off");
     return shown;
 }
