@@ -11,7 +11,8 @@ namespace {
 QtMessageHandler g_previous = nullptr;
 
 // It cannot pass a message box's size hints on, raise a window or grab the
-// keyboard, and says so at every box and menu: hundreds of lines in a soak.
+// keyboard, and says so at every box and menu (Qt 6.4's does): hundreds of
+// lines in a soak. Where a later Qt says nothing, nothing is dropped.
 void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("propagateSizeHints")) ||
         message.startsWith(QLatin1String("This plugin does not support")))
