@@ -30,7 +30,7 @@ const char kHowToPlay[] = TRANSLATABLE("HowToPlayDialog",
     "After the first card the leader may add cards whose rank already lies on the table, "
     "up to six cards in a round, and each one is beaten the same way. To play a card, click it.\n"
     "\n"
-    "When the computer has beaten your cards, press OK to end your round. When you cannot "
+    "When the computer has beaten your cards, press OK to end your move. When you cannot "
     "or will not beat the computer's card, press Take: you pick up every card on the table "
     "and the computer leads again. If the computer does not beat your card, it takes the "
     "table and you lead again. When every card is beaten, the table goes to the trash and "

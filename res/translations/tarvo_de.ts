@@ -191,7 +191,7 @@ Play goes in rounds. You lead the first round of every game. The leader lays a c
 
 After the first card the leader may add cards whose rank already lies on the table, up to six cards in a round, and each one is beaten the same way. To play a card, click it.
 
-When the computer has beaten your cards, press OK to end your round. When you cannot or will not beat the computer&apos;s card, press Take: you pick up every card on the table and the computer leads again. If the computer does not beat your card, it takes the table and you lead again. When every card is beaten, the table goes to the trash and the defender leads the next round.
+When the computer has beaten your cards, press OK to end your move. When you cannot or will not beat the computer&apos;s card, press Take: you pick up every card on the table and the computer leads again. If the computer does not beat your card, it takes the table and you lead again. When every card is beaten, the table goes to the trash and the defender leads the next round.
 
 After each round both hands are refilled from the deck to six cards, the leader first; after a take only the leader draws. The turned-up card is drawn last.
 
@@ -204,7 +204,7 @@ Gespielt wird in Runden. Die erste Runde jedes Spiels spielst du aus. Wer ausspi
 
 Nach der ersten Karte darf, wer ausspielt, Karten nachlegen, deren Rang schon auf dem Tisch liegt, bis zu sechs in einer Runde; jede wird ebenso geschlagen. Um eine Karte zu spielen, klick sie an.
 
-Hat der Computer deine Karten geschlagen, drück OK, um deine Runde zu beenden. Kannst oder willst du die Karte des Computers nicht schlagen, drück Nehmen: Du nimmst alle Karten vom Tisch auf, und der Computer spielt wieder aus. Schlägt der Computer deine Karte nicht, nimmt er den Tisch auf, und du spielst wieder aus. Ist jede Karte geschlagen, kommt der Tisch auf die Ablage, und wer abgewehrt hat, spielt die nächste Runde aus.
+Hat der Computer deine Karten geschlagen, drück OK, um deinen Zug zu beenden. Kannst oder willst du die Karte des Computers nicht schlagen, drück Nehmen: Du nimmst alle Karten vom Tisch auf, und der Computer spielt wieder aus. Schlägt der Computer deine Karte nicht, nimmt er den Tisch auf, und du spielst wieder aus. Ist jede Karte geschlagen, kommt der Tisch auf die Ablage, und wer abgewehrt hat, spielt die nächste Runde aus.
 
 Nach jeder Runde werden beide Hände aus dem Stapel auf sechs Karten aufgefüllt, zuerst die dessen, der ausgespielt hat; nach dem Aufnehmen zieht nur, wer ausgespielt hat. Die aufgedeckte Karte wird zuletzt gezogen.
 
