@@ -38,6 +38,8 @@ constexpr ControlTemplate kControls[] = {
     // of the count in languages that have them.
     TextControl(kNoId, 318, 13, 44, 8, 0, TRANSLATABLE("TableDialog", "Computer has")),
     TextControl(kComputerCounter, 336, 25, 8, 8, 0, "6"),
+    //: Under the count of the computer's and of your cards: room for about
+    //: 27 pixels, five letters.
     TextControl(kNoId, 331, 37, 18, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards")),
     // The player's hand: only these places report clicks.
     PictureControl(kPlayerPlaces[0], 7, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
@@ -67,15 +69,18 @@ constexpr ControlTemplate kControls[] = {
     PictureControl(kTrumpPlace, 123, 70, kW, kH, kTablePlace, kAceOfHearts),
     PictureControl(kDeckPlace, 153, 84, kW, kH, kModalFrame, kJackOfDiamonds),
     TextControl(kDeckCounter, 210, 104, 9, 8, 0, "36"),
+    //: After the count of the deck: about 82 pixels.
     TextControl(kNoId, 224, 104, 55, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards left in deck")),
     ButtonControl(kScrollButton, 318, 298, 42, 14, kButton, TRANSLATABLE("TableDialog", "Scroll")),
     ButtonControl(kOkButton, 225, 127, 38, 14, kButton, TRANSLATABLE("TableDialog", "OK")),
     ButtonControl(kTakeButton, 278, 127, 38, 14, kButton, TRANSLATABLE("TableDialog", "Take")),
     TextControl(kHintLine, 15, 89, 101, 39, 0, "hints...."),
+    //: Points left at the turned-up trump card: about 81 pixels.
     TextControl(kNoId, 174, 74, 54, 8, 0, TRANSLATABLE("TableDialog", "<-- master card")),
     // The trash is decoration: it always shows the card back.
     PictureControl(kTrashPicture, 355, 59, 53, 64, kModalFrame | kClientEdge, kMarbledBack),
     TextControl(kTrashCounter, 354, 126, 10, 8, 0, "0"),
+    //: After the count of the trash: about 67 pixels.
     TextControl(kNoId, 366, 126, 45, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards in trash")),
 };
 

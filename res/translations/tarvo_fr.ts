@@ -340,6 +340,7 @@ with the given filename extension.</source>
     </message>
     <message numerus="yes">
         <source>cards</source>
+        <extracomment>Under the count of the computer&apos;s and of your cards: room for about 27 pixels, five letters.</extracomment>
         <translation>
             <numerusform>carte</numerusform>
             <numerusform>cart.</numerusform>
@@ -351,6 +352,7 @@ with the given filename extension.</source>
     </message>
     <message numerus="yes">
         <source>cards left in deck</source>
+        <extracomment>After the count of the deck: about 82 pixels.</extracomment>
         <translation>
             <numerusform>à piocher</numerusform>
             <numerusform>à piocher</numerusform>
@@ -370,10 +372,12 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>&lt;-- master card</source>
+        <extracomment>Points left at the turned-up trump card: about 81 pixels.</extracomment>
         <translation>&lt;-- carte d&apos;atout</translation>
     </message>
     <message numerus="yes">
         <source>cards in trash</source>
+        <extracomment>After the count of the trash: about 67 pixels.</extracomment>
         <translation>
             <numerusform>en défausse</numerusform>
             <numerusform>en défausse</numerusform>
