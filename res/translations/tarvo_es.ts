@@ -191,7 +191,7 @@ Play goes in rounds. You lead the first round of every game. The leader lays a c
 
 After the first card the leader may add cards whose rank already lies on the table, up to six cards in a round, and each one is beaten the same way. To play a card, click it.
 
-When the computer has beaten your cards, press OK to end your round. When you cannot or will not beat the computer&apos;s card, press Take: you pick up every card on the table and the computer leads again. If the computer does not beat your card, it takes the table and you lead again. When every card is beaten, the table goes to the trash and the defender leads the next round.
+When the computer has beaten your cards, press OK to end your move. When you cannot or will not beat the computer&apos;s card, press Take: you pick up every card on the table and the computer leads again. If the computer does not beat your card, it takes the table and you lead again. When every card is beaten, the table goes to the trash and the defender leads the next round.
 
 After each round both hands are refilled from the deck to six cards, the leader first; after a take only the leader draws. The turned-up card is drawn last.
 
@@ -204,7 +204,7 @@ Se juega por rondas. Tú atacas en la primera ronda de cada partida. Quien ataca
 
 Tras la primera carta, quien ataca puede añadir cartas de un valor que ya esté en la mesa, hasta seis cartas por ronda, y cada una se mata de la misma manera. Para jugar una carta, haz clic en ella.
 
-Cuando la máquina haya matado tus cartas, pulsa Aceptar para terminar tu ronda. Si no puedes o no quieres matar la carta de la máquina, pulsa Tomar: te llevas todas las cartas de la mesa y la máquina vuelve a atacar. Si la máquina no mata tu carta, se lleva la mesa y vuelves a atacar tú. Cuando se han matado todas las cartas, las de la mesa van al descarte y quien defendía ataca en la ronda siguiente.
+Cuando la máquina haya matado tus cartas, pulsa Aceptar para terminar tu turno. Si no puedes o no quieres matar la carta de la máquina, pulsa Tomar: te llevas todas las cartas de la mesa y la máquina vuelve a atacar. Si la máquina no mata tu carta, se lleva la mesa y vuelves a atacar tú. Cuando se han matado todas las cartas, las de la mesa van al descarte y quien defendía ataca en la ronda siguiente.
 
 Tras cada ronda, las dos manos se completan con cartas del mazo hasta tener seis, primero la de quien atacó; cuando alguien se lleva la mesa, solo roba quien atacó. La carta boca arriba se roba la última.
 
@@ -340,6 +340,7 @@ a la extensión de nombre de archivo indicada.</translation>
     </message>
     <message numerus="yes">
         <source>cards</source>
+        <extracomment>Under the count of the computer&apos;s and of your cards: room for about 27 pixels, five letters.</extracomment>
         <translation>
             <numerusform>carta</numerusform>
             <numerusform>cart.</numerusform>
@@ -351,6 +352,7 @@ a la extensión de nombre de archivo indicada.</translation>
     </message>
     <message numerus="yes">
         <source>cards left in deck</source>
+        <extracomment>After the count of the deck: about 82 pixels.</extracomment>
         <translation>
             <numerusform>carta en el mazo</numerusform>
             <numerusform>cartas en el mazo</numerusform>
@@ -370,10 +372,12 @@ a la extensión de nombre de archivo indicada.</translation>
     </message>
     <message>
         <source>&lt;-- master card</source>
+        <extracomment>Points left at the turned-up trump card: about 81 pixels.</extracomment>
         <translation>&lt;-- el triunfo</translation>
     </message>
     <message numerus="yes">
         <source>cards in trash</source>
+        <extracomment>After the count of the trash: about 67 pixels.</extracomment>
         <translation>
             <numerusform>descartada</numerusform>
             <numerusform>descartadas</numerusform>

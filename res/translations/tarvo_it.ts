@@ -191,7 +191,7 @@ Play goes in rounds. You lead the first round of every game. The leader lays a c
 
 After the first card the leader may add cards whose rank already lies on the table, up to six cards in a round, and each one is beaten the same way. To play a card, click it.
 
-When the computer has beaten your cards, press OK to end your round. When you cannot or will not beat the computer&apos;s card, press Take: you pick up every card on the table and the computer leads again. If the computer does not beat your card, it takes the table and you lead again. When every card is beaten, the table goes to the trash and the defender leads the next round.
+When the computer has beaten your cards, press OK to end your move. When you cannot or will not beat the computer&apos;s card, press Take: you pick up every card on the table and the computer leads again. If the computer does not beat your card, it takes the table and you lead again. When every card is beaten, the table goes to the trash and the defender leads the next round.
 
 After each round both hands are refilled from the deck to six cards, the leader first; after a take only the leader draws. The turned-up card is drawn last.
 
@@ -340,6 +340,7 @@ all&apos;estensione del nome di file indicata.</translation>
     </message>
     <message numerus="yes">
         <source>cards</source>
+        <extracomment>Under the count of the computer&apos;s and of your cards: room for about 27 pixels, five letters.</extracomment>
         <translation>
             <numerusform>carta</numerusform>
             <numerusform>carte</numerusform>
@@ -351,6 +352,7 @@ all&apos;estensione del nome di file indicata.</translation>
     </message>
     <message numerus="yes">
         <source>cards left in deck</source>
+        <extracomment>After the count of the deck: about 82 pixels.</extracomment>
         <translation>
             <numerusform>carta nel mazzo</numerusform>
             <numerusform>carte nel mazzo</numerusform>
@@ -370,10 +372,12 @@ all&apos;estensione del nome di file indicata.</translation>
     </message>
     <message>
         <source>&lt;-- master card</source>
+        <extracomment>Points left at the turned-up trump card: about 81 pixels.</extracomment>
         <translation>&lt;-- la briscola</translation>
     </message>
     <message numerus="yes">
         <source>cards in trash</source>
+        <extracomment>After the count of the trash: about 67 pixels.</extracomment>
         <translation>
             <numerusform>carta scartata</numerusform>
             <numerusform>carte scartate</numerusform>
