@@ -9,19 +9,11 @@
 
 #include "res/dialogs/how_to_play_dialog.h"
 #include "ui/table/table_dlg.h"
-#include "res/version/version_info.h"
 #include "ui/pictures/deferred_icon_style.h"
 #include "ui/dialog_layer/window_actions.h"
+#include "ui/app/version_text.h"
 
 namespace {
-
-QString VersionText(const res::VersionNumber& version) {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(version.major)
-        .arg(version.minor)
-        .arg(version.patch)
-        .arg(version.build);
-}
 
 // Beside the table, where it hides none of the cards: on the side of it
 // where the screen has more room, and within the screen, covering as
@@ -49,7 +41,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new CDeferredIconStyle);
 #endif
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
-    setApplicationVersion(VersionText(res::kVersionInfo.fileVersion));
+    setApplicationVersion(VersionText());
     // Lets the desktop match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("org.example.tarvo"));
     // F1, in whichever window is in front.

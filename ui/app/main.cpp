@@ -5,11 +5,16 @@
 
 #include <QLocale>
 
+#include <optional>
+
+#include "ui/app/command_line.h"
 #include "ui/app/game_app.h"
 #include "ui/app/languages.h"
 #include "ui/app/start_up_messages.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     // Qt reads the window system's events on a thread of its own and frees
     // them on this one. With an arena per thread, that churn made memory
     // grow more over the games; one arena, set before any thread starts,
