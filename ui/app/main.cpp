@@ -10,6 +10,7 @@
 #include "ui/app/command_line.h"
 #include "ui/app/game_app.h"
 #include "ui/app/languages.h"
+#include "ui/app/start_up_environment.h"
 #include "ui/app/start_up_messages.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     // grows less, and the program's few threads hardly contend for it.
     mallopt(M_ARENA_MAX, 1);
     CStartUpMessages startUp(argv[0]);
+    for (const QString& problem : {MemoryProblem(), FontConfigurationProblem()})
+        if (!problem.isEmpty())
+            startUp.Fail(problem);
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for
     // one is the dearest part of making the bar).

@@ -7,57 +7,156 @@
 #include <QFileInfo>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
 
 struct HeldMessage {
     QtMsgType type;
-    QString category;
+    QByteArray category;  // null when the message had none
     QString text;
 };
 
 QtMessageHandler g_previous = nullptr;
-QByteArray g_program;
+QString g_program;
 // The platform's threads may log while the application is being made.
 std::mutex g_heldMutex;
 QList<HeldMessage> g_held;
 
-// The platform's start is the one fatal step of making the application:
-// with no display to open it fails, whatever the platform plugin said.
-void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n",
-                     g_program.constData());
-        std::fflush(stderr);
-        std::_Exit(1);
+[[noreturn]] void EndWith(const QString& why) {
+    std::fprintf(stderr, "%s: %s\n", g_program.toLocal8Bit().constData(), why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// A limit on the address space is the likely reason for what follows it.
+QString MemoryLimitNote() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return {};
+    return QStringLiteral(" (memory is limited to %1 MiB)")
+        .arg(limit.rlim_cur / (1024 * 1024));
+}
+
+// Qt 6.4 warns so and goes on: the reader of the window system's events,
+// or the D-Bus connection, whose first call then waits for ever for that
+// thread to answer.
+std::optional<QString> ThreadFailure(const QString& text) {
+    const QString failure = QStringLiteral("QThread::start: Thread creation error");
+    if (!text.startsWith(failure))
+        return std::nullopt;
+    QString reason = text.mid(failure.size()).trimmed();
+    if (reason.startsWith(u'(') && reason.endsWith(u')'))
+        reason = reason.mid(1, reason.size() - 2);
+    return QStringLiteral("cannot start a thread: %1%2")
+        .arg(reason, MemoryLimitNote());
+}
+
+// The name in quotes in "... plugin \"xcb\" in ...".
+QString Quoted(const QString& text) {
+    const qsizetype start = text.indexOf(u'"') + 1;
+    const qsizetype end = text.indexOf(u'"', start);
+    return start > 0 && end > start ? text.mid(start, end - start) : QString();
+}
+
+// Qt 6.4 tells why no platform started only in the warnings before its
+// fatal message: for each platform tried, whether its plugin was found
+// and, for the X and Wayland ones, which display did not open; the fatal
+// message itself lists the plugins there are.
+QString PlatformFailure(const QList<HeldMessage>& held, const QString& fatal) {
+    if (!fatal.startsWith(QStringLiteral("This application failed to start because no Qt platform plugin")))
+        return fatal.section(u'\n', 0, 0);
+    QString unknown;
+    QString unreachable;
+    QString notLoaded;
+    bool displayTold = false;
+    for (const HeldMessage& message : held) {
+        const QString& text = message.text;
+        if (text.startsWith(QStringLiteral("could not connect to display"))) {
+            displayTold = true;
+            const QString display = text.section(u' ', 5).trimmed();
+            if (unreachable.isEmpty())
+                unreachable = display;
+        } else if (text.startsWith(QStringLiteral("Failed to create wl_display"))) {
+            displayTold = true;
+            if (unreachable.isEmpty())
+                unreachable = qEnvironmentVariable("WAYLAND_DISPLAY");
+        } else if (text.startsWith(QStringLiteral("Could not find the Qt platform plugin"))) {
+            if (unknown.isEmpty())
+                unknown = Quoted(text);
+            displayTold = false;
+        } else if (text.startsWith(QStringLiteral("Could not load the Qt platform plugin"))) {
+            if (!displayTold && notLoaded.isEmpty())
+                notLoaded = Quoted(text);
+            displayTold = false;
+        }
     }
+    if (!unknown.isEmpty()) {
+        const QString listed = QStringLiteral("Available platform plugins are: ");
+        const qsizetype at = fatal.indexOf(listed);
+        if (at < 0)
+            return QStringLiteral("unknown platform plugin '%1'").arg(unknown);
+        QStringList available = fatal.mid(at + listed.size()).section(u'\n', 0, 0).split(QStringLiteral(", "));
+        if (!available.isEmpty() && available.last().endsWith(u'.'))
+            available.last().chop(1);
+        available.sort();
+        return QStringLiteral("unknown platform plugin '%1' (available: %2)")
+            .arg(unknown, available.join(QStringLiteral(", ")));
+    }
+    if (!unreachable.isEmpty())
+        return QStringLiteral("cannot open display %1").arg(unreachable);
+    if (!notLoaded.isEmpty())
+        return QStringLiteral("cannot load the platform plugin '%1'%2")
+            .arg(notLoaded, MemoryLimitNote());
+    return QStringLiteral("cannot open a display: set DISPLAY or WAYLAND_DISPLAY");
+}
+
+void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (const std::optional<QString> failure = ThreadFailure(text))
+        EndWith(*failure);
+    g_previous(type, context, text);
+}
+
+// The platform's start is the one fatal step of making the application.
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (const std::optional<QString> failure = ThreadFailure(text))
+        EndWith(*failure);
     const std::lock_guard lock(g_heldMutex);
-    g_held.append({type, QString::fromUtf8(context.category), text});
+    if (type == QtFatalMsg)
+        EndWith(PlatformFailure(g_held, text));
+    g_held.append({type, QByteArray(context.category), text});
 }
 
 }  // namespace
 
 CStartUpMessages::CStartUpMessages(const char* program) {
-    g_program = QFileInfo(QString::fromLocal8Bit(program)).fileName().toLocal8Bit();
+    g_program = QFileInfo(QString::fromLocal8Bit(program)).fileName();
     g_previous = qInstallMessageHandler(Hold);
 }
 
+void CStartUpMessages::Fail(const QString& why) const {
+    EndWith(why);
+}
+
 void CStartUpMessages::Release() {
-    qInstallMessageHandler(g_previous);
+    qInstallMessageHandler(Watch);
     QList<HeldMessage> held;
     {
         const std::lock_guard lock(g_heldMutex);
         held = std::exchange(g_held, {});
     }
     for (const HeldMessage& message : held) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isNull() ? nullptr : message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
 }
