@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     for (const QString& problem : {MemoryProblem(), FontConfigurationProblem()})
         if (!problem.isEmpty())
             startUp.Fail(problem);
+    AskForNoSessionBusWhenThereIsNone();
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for
     // one is the dearest part of making the bar).

@@ -63,6 +63,20 @@ QList<QByteArray> FontConfigurationPaths(const QByteArray& name) {
 
 }  // namespace
 
+void AskForNoSessionBusWhenThereIsNone() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // The user's own bus, which the library finds there by itself.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
+        S_ISSOCK(bus.st_mode) && bus.st_uid == getuid())
+        return;
+    // No transport of that name exists: a connection fails at once, where
+    // no address at all would start a bus.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 QString FontConfigurationProblem() {
     const QByteArray name = qgetenv("FONTCONFIG_FILE");
     if (name.isEmpty())
