@@ -329,7 +329,7 @@ a la extensión de nombre de archivo indicada.</translation>
     <message>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
-        <translation>carta de triunfo, los %1 son triunfo</translation>
+        <translation>carta de triunfo, el triunfo son %1</translation>
     </message>
 </context>
 <context>
