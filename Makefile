@@ -63,13 +63,14 @@ fuzz: deps
 # text or none, one of them as large as the game's window, on a
 # virtual X display with a session bus, as a desktop would run the game.
 # The start-up runs are pinned to BENCH_CPUS (by default the last two), so
-# that the scheduler does not move them between cores mid-run.
+# that the scheduler does not move them between cores mid-run, and in
+# English, whose menu letters the bench types, whatever the desktop's language.
 BENCH_CPUS ?= $(shell n=$$(nproc); if [ $$n -gt 2 ]; then echo $$((n - 2))-$$((n - 1)); else echo 0-$$((n - 1)); fi)
 .PHONY: bench
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-bench --target tarvo tarvo_engine_bench startup_bench empty_dialog_probe
 	build-bench/bench/engine/tarvo_engine_bench
-	QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
+	env -u LANGUAGE -u LC_ALL LC_MESSAGES=C.UTF-8 QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
 		xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
 		build-bench/ui/app/tarvo build-bench/bench/startup/empty_dialog_probe
