@@ -5,8 +5,9 @@
 
 Each file must hold every text of the sources and no other, as lupdate
 writes it (lupdate is run into a scratch copy), with every entry finished
-and not empty, the same numbered arguments (%1, %2, ...) and %n as its
-source, and one mnemonic (&) where its source has one.
+and not empty, in as many plural forms as the language has, the same
+numbered arguments (%1, %2, ...) and %n as its source, and one mnemonic
+(&) where its source has one.
 
 Usage: check_ts.py LUPDATE SOURCE_LIST INCLUDE_DIR TS_FILE... -- LUPDATE_OPTION...
 Prints each fault and exits 1 if there is any.
@@ -96,6 +97,10 @@ def check(ts, lupdate, source_list, include_dir, options, scratch):
     faults += ['%s holds %s, which the sources no longer have' % (name, describe(k)) for k in have if k not in want]
     for key, message in have.items():
         faults += ['%s: %s' % (name, f) for f in entry_faults(key, message)]
+        if key in want and message.get('numerus') == 'yes':
+            forms, needed = len(message.findall('.//numerusform')), len(want[key].findall('.//numerusform'))
+            if forms != needed:
+                faults.append('%s: %s has %d plural forms, the language %d' % (name, describe(key), forms, needed))
     if not faults and open(ts, 'rb').read() != open(copy, 'rb').read():
         faults.append('%s is not as lupdate writes it (its comments or order differ): '
                       'run cmake --build build --target update_translations' % name)

@@ -46,6 +46,9 @@ def cases(good):
         ('an empty entry', 'empty translation', replace_translation(good, 'Your move...', '<translation></translation>')),
         ('another numbered argument', 'arguments',
          good.replace(message.group(0), '<translation>%s</translation>' % message.group(1).replace('%2', '%3'), 1)),
+        ('a plural form too few', 'plural forms',
+         re.sub(r'(<translation>\s*<numerusform>[^<]*</numerusform>)\s*<numerusform>[^<]*</numerusform>', r'\1', good,
+                count=1)),
         ('a menu item without its mnemonic', 'mnemonics',
          good.replace(menu.group(0), menu.group(0).replace(menu.group(2), menu.group(2).replace('&amp;', '')), 1)),
     ]
