@@ -51,6 +51,8 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         {"Austrian German", {QStringLiteral("de-AT"), QStringLiteral("de")}, "de"},
         {"an untranslated language, then Canadian French", {QStringLiteral("ja-JP"), QStringLiteral("fr-CA")}, "fr"},
         {"French before German", {QStringLiteral("fr-FR"), QStringLiteral("de-DE")}, "fr"},
+        // The one translation named for its country, as is Qt's own.
+        {"Brazilian Portuguese", {QStringLiteral("pt-BR"), QStringLiteral("pt")}, "pt_BR"},
     };
     const QString english = QStringLiteral("Cancel");
     for (const Case& c : cases) {
