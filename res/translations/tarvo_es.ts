@@ -204,9 +204,9 @@ Se juega por rondas. Tú atacas en la primera ronda de cada partida. Quien ataca
 
 Tras la primera carta, quien ataca puede añadir cartas de un valor que ya esté en la mesa, hasta seis cartas por ronda, y cada una se mata de la misma manera. Para jugar una carta, haz clic en ella.
 
-Cuando la máquina haya matado tus cartas, pulsa Aceptar para terminar tu turno. Si no puedes o no quieres matar la carta de la máquina, pulsa Tomar: te llevas todas las cartas de la mesa y la máquina vuelve a atacar. Si la máquina no mata tu carta, se lleva la mesa y vuelves a atacar tú. Cuando se han matado todas las cartas, las de la mesa van al descarte y quien defendía ataca en la ronda siguiente.
+Cuando la máquina haya matado tus cartas, pulsa Aceptar para terminar tu turno. Si no puedes o no quieres matar la carta de la máquina, pulsa Tomar: te llevas todas las cartas de la mesa y la máquina vuelve a atacar. Si la máquina no mata tu carta, se lleva las cartas de la mesa y vuelves a atacar tú. Cuando se han matado todas las cartas, las de la mesa van al descarte y quien defendía ataca en la ronda siguiente.
 
-Tras cada ronda, las dos manos se completan con cartas del mazo hasta tener seis, primero la de quien atacó; cuando alguien se lleva la mesa, solo roba quien atacó. La carta boca arriba se roba la última.
+Tras cada ronda, las dos manos se completan con cartas del mazo hasta tener seis, primero la de quien atacó; cuando alguien se lleva las cartas de la mesa, solo roba quien atacó. La carta boca arriba se roba la última.
 
 Cuando se acaba el mazo, gana el primero que se queda sin cartas; si los dos se quedan sin cartas en la misma ronda, no gana nadie. El programa termina después del resultado.
 

@@ -200,9 +200,9 @@ When the deck is gone, the first to run out of cards wins; when both run out in 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
         <translation>Giochi contro il computer con un mazzo di 36 carte: dal 6 all&apos;asso in quattro semi. Il mazzo viene mescolato a ogni partita, la carta in fondo viene scoperta (la carta di briscola) e il suo seme è briscola per tutta la partita. Ciascuno riceve sei carte.
 
-Si gioca a turni. Il primo turno di ogni partita lo attacchi tu. Chi attacca mette giù una carta, e l&apos;altro la batte con una carta più alta dello stesso seme o, se non è una briscola, con una briscola qualsiasi. Una briscola si batte solo con una briscola più alta.
+Si gioca a turni. Nel primo turno di ogni partita attacchi tu. Chi attacca mette giù una carta, e l&apos;altro la batte con una carta più alta dello stesso seme o, se non è una briscola, con una briscola qualsiasi. Una briscola si batte solo con una briscola più alta.
 
-Dopo la prima carta chi attacca può aggiungere carte di un valore che è già sul tavolo, fino a sei carte per turno, e ognuna si batte allo stesso modo. Per giocare una carta, fai clic su di essa.
+Dopo la prima carta chi attacca può aggiungere carte di un valore già presente sul tavolo, fino a sei carte per turno, e ognuna si batte allo stesso modo. Per giocare una carta, fai clic su di essa.
 
 Quando il computer ha battuto le tue carte, premi OK per chiudere il tuo turno. Se non puoi o non vuoi battere la carta del computer, premi Prendi: raccogli tutte le carte in tavola e il computer attacca di nuovo. Se il computer non batte la tua carta, prende lui le carte in tavola e attacchi di nuovo tu. Quando tutte le carte sono battute, le carte in tavola vanno negli scarti e chi ha difeso attacca nel turno successivo.
 

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Sorry, not implemented yet :(</source>
-        <translation>Desculpe, ainda não implementado :(</translation>
+        <translation>Desculpe, isso ainda não foi implementado :(</translation>
     </message>
 </context>
 <context>
@@ -200,7 +200,7 @@ When the deck is gone, the first to run out of cards wins; when both run out in 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
         <translation>Você joga contra o computador com um baralho de 36 cartas: do 6 ao ás em quatro naipes. As cartas são embaralhadas a cada partida, a última carta do monte é virada para cima (a carta de trunfo) e o naipe dela é o trunfo da partida inteira. Cada jogador recebe seis cartas.
 
-O jogo é feito em rodadas. Você ataca na primeira rodada de cada partida. Quem ataca põe uma carta na mesa, e o outro a cobre com uma carta mais alta do mesmo naipe ou, se ela não for trunfo, com qualquer trunfo. Um trunfo só é coberto por um trunfo mais alto.
+A partida é jogada em rodadas. Você ataca na primeira rodada de cada partida. Quem ataca põe uma carta na mesa, e o outro a cobre com uma carta mais alta do mesmo naipe ou, se ela não for trunfo, com qualquer trunfo. Um trunfo só é coberto por um trunfo mais alto.
 
 Depois da primeira carta, quem ataca pode acrescentar cartas de um valor que já esteja na mesa, até seis cartas por rodada, e cada uma é coberta do mesmo jeito. Para jogar uma carta, clique nela.
 
