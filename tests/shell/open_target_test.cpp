@@ -8,34 +8,28 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
+#include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/dialogs/about_dlg.h"
 #include "game/resource_ids.h"
-#include "ui/links/link_label.h"
+#include "tests/shell/made_up_desktop.h"
 #include "tests/support/qt/message_boxes.h"
+#include "tests/support/qt/qtest_main.h"
+#include "tests/support/qt/show_dialog.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/links/link_label.h"
 #include "ui/links/small_file.h"
 #include "ui/links/spawn_detached.h"
 
-#include "tests/support/qt/qtest_main.h"
-#include "ui/links/open_target.h"
-#include "tests/support/qt/show_dialog.h"
-
 using namespace Qt::StringLiterals;
 
-// Runs OpenTarget for real against a made-up desktop: a stub xdg-open and a
-// browser script that record their arguments, desktop entries and
-// mimeapps.list files in temporary XDG folders, and a PATH that holds
-// nothing else, so no real handler or browser can ever start.
-class OpenTargetTest : public QObject {
+class OpenTargetTest : public QObject, protected MadeUpDesktop {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
     void desktopHandlerComesFirst();
     void fallbackPassesTargetAsOneArgument();
     void mapsFailures_data();
@@ -46,40 +40,9 @@ private slots:
     void argumentsOverTheSystemLimitAreAnInvalidAssociation();
     void slowHandlerNeverHoldsTheWindow();
     void handlerStillRunningCountsAsOpened();
-
-private:
-    QString Path(const QString& relative) const { return m_root.filePath(relative); }
-    void Write(const QString& relative, const QByteArray& contents, bool executable = false);
-    // exitCode < 0: no xdg-open at all.
-    void InstallXdgOpen(int exitCode);
-    // An xdg-open that writes its process id to pid, waits seconds and
-    // fails.
-    void InstallSlowXdgOpen(int seconds);
-    // The process id a slow xdg-open wrote, once it has.
-    QString SlowXdgOpenPid();
-    // The arguments a recording script was called with; nullopt if it never ran.
-    std::optional<QStringList> Recorded(const QString& relative, int waitMs);
-
-    QTemporaryDir m_root;
-    QHash<QByteArray, QByteArray> m_savedEnv;
 };
 
 namespace {
-
-// The outcome of opening target, once it has come; nullopt if it does not
-// come within waitMs.
-std::optional<LinkOutcome> Open(const QString& target, int waitMs = 10000) {
-    std::optional<LinkOutcome> outcome;
-    QObject context;
-    OpenTarget(target, &context, [&outcome](LinkOutcome result) { outcome = result; });
-    (void)QTest::qWaitFor([&outcome] { return outcome.has_value(); }, waitMs);
-    return outcome;
-}
-
-const QString kTarget = QStringLiteral("https://example.org/a b?q=\"x\" 'y';rm -rf ~ $HOME `id` | cat");
-
-const QList<QByteArray> kEnvNames{
-    "PATH", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
@@ -95,96 +58,7 @@ private:
     int* m_paints;
 };
 
-// Writes its arguments, each ended by a NUL byte, to the file out.
-QByteArray RecordingScript(const QString& out, int exitCode) {
-    return "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + out.toUtf8() + ".part' && /bin/mv '" + out.toUtf8() +
-           ".part' '" + out.toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n";
-}
-
 }  // namespace
-
-void OpenTargetTest::init() {
-    QVERIFY(m_root.isValid());
-    for (const QByteArray& name : kEnvNames)
-        m_savedEnv.insert(name, qgetenv(name.constData()));
-    qputenv("PATH", Path(u"bin"_s).toUtf8());
-    qputenv("XDG_DATA_DIRS", Path(u"data"_s).toUtf8());
-    qputenv("XDG_DATA_HOME", Path(u"datahome"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", Path(u"config"_s).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", Path(u"configdirs"_s).toUtf8());
-    qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
-    for (const QString& dir :
-         {u"bin"_s, u"data/applications"_s, u"datahome"_s, u"config"_s, u"configdirs"_s, u"my browser"_s})
-        QVERIFY(QDir(m_root.path()).mkpath(dir));
-
-    // The browser's path holds a space, so its Exec line has to quote it.
-    Write(u"my browser/run"_s, RecordingScript(Path(u"browser.args"_s), 0), true);
-    Write(u"data/applications/web.desktop"_s, "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" +
-                                               Path(u"my browser/run"_s).toUtf8() + "\" --new-window %u\n");
-    Write(u"data/applications/broken.desktop"_s,
-          "[Desktop Entry]\nType=Application\nExec=\"" + Path(u"my browser/run"_s).toUtf8() + "\" a;b %u\n");
-    Write(u"data/applications/unreadable-layout.desktop"_s,
-          "[Desktop Entry]\nType=Application\nExec \"" + Path(u"my browser/run"_s).toUtf8() + "\"\n");
-    Write(u"data/applications/link.desktop"_s,
-          "[Desktop Entry]\nType=Link\nURL=x\nExec=\"" + Path(u"my browser/run"_s).toUtf8() + "\"\n");
-    Write(u"data/applications/missing.desktop"_s,
-          "[Desktop Entry]\nType=Application\nExec=no-such-browser %u\n");
-    Write(u"plain"_s, "#!/bin/sh\n");
-    Write(u"data/applications/plain.desktop"_s,
-          "[Desktop Entry]\nType=Application\nExec=" + Path(u"plain"_s).toUtf8() + " %u\n");
-    Write(u"no-interpreter"_s, "#!/no/such/interpreter\n", true);
-    Write(u"data/applications/no-interpreter.desktop"_s,
-          "[Desktop Entry]\nType=Application\nExec=" + Path(u"no-interpreter"_s).toUtf8() + " %u\n");
-
-    const QByteArray web = "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + Path(u"my browser/run"_s).toUtf8() +
-                           "\" --new-window %u\n";
-    Write(u"data/applications/nul.desktop"_s, "[Desktop Entry]\nType=Application\nExec=\"" +
-                                               Path(u"my browser/run"_s).toUtf8() + "\" \"a" + QByteArray(1, '\0') +
-                                               "b\" %u\n");
-    Write(u"data/applications/escape.desktop"_s, "[Desktop Entry]\nType=Application\nExec=\"" +
-                                                  Path(u"my browser/run"_s).toUtf8() + "\" a\x1b[2Jb %u\n");
-    // Padded by a comment to exactly the limit, and one byte over it.
-    const QByteArray pad = "#" + QByteArray(kSmallFileLimit - web.size() - 2, 'x') + "\n";
-    Write(u"data/applications/at-limit.desktop"_s, web + pad);
-    Write(u"data/applications/over-limit.desktop"_s, web + "#" + pad);
-    Write(u"data/applications/sparse.desktop"_s, web);
-    QFile sparse(Path(u"data/applications/sparse.desktop"_s));
-    QVERIFY(sparse.resize(qint64(8) << 30));
-    QCOMPARE(::mkfifo(QFile::encodeName(Path(u"data/applications/fifo.desktop"_s)).constData(), 0600), 0);
-}
-
-void OpenTargetTest::cleanup() {
-    for (auto it = m_savedEnv.cbegin(); it != m_savedEnv.cend(); ++it)
-        qputenv(it.key().constData(), it.value());
-    m_savedEnv.clear();
-    QDir(m_root.path()).removeRecursively();
-    QDir().mkpath(m_root.path());
-}
-
-void OpenTargetTest::Write(const QString& relative, const QByteArray& contents, bool executable) {
-    QFile file(Path(relative));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-    file.close();
-    if (executable)
-        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
-}
-
-void OpenTargetTest::InstallXdgOpen(int exitCode) {
-    if (exitCode >= 0)
-        Write(u"bin/xdg-open"_s, RecordingScript(Path(u"xdg-open.args"_s), exitCode), true);
-}
-
-std::optional<QStringList> OpenTargetTest::Recorded(const QString& relative, int waitMs) {
-    QFile file(Path(relative));
-    if (!QTest::qWaitFor([&] { return file.exists(); }, waitMs))
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QStringList args = QString::fromUtf8(file.readAll()).split(QChar(0));
-    args.removeLast();  // after the last NUL
-    return args;
-}
 
 void OpenTargetTest::desktopHandlerComesFirst() {
     InstallXdgOpen(0);
@@ -304,27 +178,13 @@ void OpenTargetTest::mapsFailures() {
         QCOMPARE(*browserArgs, (QStringList{u"--new-window"_s, kTarget}));
 }
 
-void OpenTargetTest::InstallSlowXdgOpen(int seconds) {
-    Write(u"bin/xdg-open"_s,
-          "#!/bin/sh\necho $$ >> '" + Path(u"pid"_s).toUtf8() + "'\n/bin/sleep " + QByteArray::number(seconds) +
-              "\nexit 4\n",
-          true);
-}
-
-QString OpenTargetTest::SlowXdgOpenPid() {
-    QFile file(Path(u"pid"_s));
-    if (!QTest::qWaitFor([&] { return file.size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).trimmed();
-}
-
 // Programs are looked for only in absolute PATH entries, never in the
 // folder the game was started from.
 void OpenTargetTest::relativePathEntriesAreSkipped() {
     const QString before = QDir::currentPath();
     const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
-    QVERIFY(QDir::setCurrent(m_root.path()));
-    QVERIFY(QDir(m_root.path()).mkpath(u"rel"_s));
+    QVERIFY(QDir::setCurrent(Root()));
+    QVERIFY(QDir(Root()).mkpath(u"rel"_s));
     Write(u"rel/xdg-open"_s, RecordingScript(Path(u"xdg-open.args"_s), 0), true);
     Write(u"rel/bare-browser"_s, RecordingScript(Path(u"browser.args"_s), 0), true);
     Write(u"data/applications/bare.desktop"_s, "[Desktop Entry]\nType=Application\nExec=bare-browser %u\n");
@@ -356,7 +216,7 @@ void OpenTargetTest::spawnTellsWhyAStartFailed() {
     QFETCH(QStringList, args);
     QFETCH(int, error);
     const QString path = program.startsWith(u'/') ? program : Path(program);
-    QCOMPARE(SpawnDetached(path, args), error);
+    QCOMPARE(SpawnDetached(QFile::encodeName(path), args), error);
 }
 
 // The command the browser's entry makes does not fit the system's limit

@@ -11,5 +11,7 @@
 // desktop does: the [Default Applications] of the mimeapps.list files under
 // the XDG config and data folders, for x-scheme-handler/http and then
 // text/html, resolved against the applications folders under the XDG data
-// folders. nullopt when no listed entry is installed.
+// folders. nullopt when no listed entry is installed. Every list taken from
+// the environment or a file is cut far beyond any real desktop's, so the
+// search is short whatever they hold.
 std::optional<QString> DefaultBrowserEntry();

@@ -4,10 +4,16 @@
 #include "ui/links/open_target.h"
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <QDir>
+#include <utility>
+
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "ui/links/default_browser.h"
@@ -21,25 +27,48 @@ namespace {
 // counts as having handed the target on.
 constexpr int kHandlerWaitMs = 5000;
 
-// Only absolute PATH entries: a relative one would run programs from
-// whatever folder the game was started in.
-QString FindProgram(const QString& name) {
-    for (const QString& folder : qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts)) {
-        if (!QDir::isAbsolutePath(folder))
+// Far more folders than any real PATH holds; the rest are not searched, so
+// that no environment can hold the window up.
+constexpr int kMaxPathFolders = 256;
+
+enum class ProgramFile { Missing, NotRunnable, Runnable };
+
+ProgramFile Inspect(const QByteArray& path) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return ProgramFile::Missing;
+    return S_ISREG(info.st_mode) && ::access(path.constData(), X_OK) == 0 ? ProgramFile::Runnable
+                                                                          : ProgramFile::NotRunnable;
+}
+
+// Folder names are bytes, whatever their encoding, and stay bytes. Only
+// absolute PATH entries: a relative one would run programs from whatever
+// folder the game was started in.
+QByteArray FindProgram(const QByteArray& name) {
+    const QByteArray path = qgetenv("PATH");
+    qsizetype start = 0;
+    for (int folders = 0; start < path.size() && folders < kMaxPathFolders; ++folders) {
+        qsizetype end = path.indexOf(':', start);
+        if (end < 0)
+            end = path.size();
+        const QByteArrayView folder = QByteArrayView(path).sliced(start, end - start);
+        start = end + 1;
+        if (!folder.startsWith('/'))
             continue;
-        const QFileInfo info(folder + u'/' + name);
-        if (info.isFile() && info.isExecutable())
-            return info.filePath();
+        const QByteArray file = folder.toByteArray() + '/' + name;
+        if (Inspect(file) == ProgramFile::Runnable)
+            return file;
     }
     return {};
 }
 
 // The exit codes of xdg-open: 2 a file missing, 5 no permission to read
-// it; the rest mean no handler could open the target.
-LinkOutcome XdgOpenOutcome(QProcess::ExitStatus status, int exitCode) {
-    if (status != QProcess::NormalExit)
+// it; the rest, and an end by a signal, mean no handler could open the
+// target.
+LinkOutcome XdgOpenOutcome(int waitStatus) {
+    if (!WIFEXITED(waitStatus))
         return LinkOutcome::NoAssociation;
-    switch (exitCode) {
+    switch (WEXITSTATUS(waitStatus)) {
     case 0:
         return LinkOutcome::Opened;
     case 2:
@@ -71,17 +100,20 @@ LinkOutcome StartFailure(int error) {
 }
 
 LinkOutcome RunProgram(const QStringList& command) {
-    const QString& program = command.first();
-    QString path;
-    if (QFileInfo(program).isAbsolute())
+    const QByteArray program = QFile::encodeName(command.first());
+    QByteArray path;
+    if (program.startsWith('/'))
         path = program;
-    else if (!program.contains(u'/'))
+    else if (!program.contains('/'))
         path = FindProgram(program);
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    switch (path.isEmpty() ? ProgramFile::Missing : Inspect(path)) {
+    case ProgramFile::Missing:
         return LinkOutcome::FileNotFound;
-    if (!info.isFile() || !info.isExecutable())
+    case ProgramFile::NotRunnable:
         return LinkOutcome::AccessDenied;
+    case ProgramFile::Runnable:
+        break;
+    }
     const int error = SpawnDetached(path, command.mid(1));
     return error == 0 ? LinkOutcome::Opened : StartFailure(error);
 }
@@ -104,38 +136,55 @@ LinkOutcome OpenWithBrowser(const QString& target, LinkOutcome fallback) {
 }
 
 // One open in progress; it goes with its context. The xdg-open it starts
-// has no owner and goes once it has ended and been reaped, so the open
-// carries on also if the label or the whole game ends first.
+// is not our child, and runs on also if the label or the whole game ends
+// first; its waiter, our child, and the one descriptor it reports on go as
+// soon as the outcome is known or the open goes.
 class PendingOpen : public QObject {
 public:
     PendingOpen(const QString& target, QObject* context, std::function<void(LinkOutcome)> done)
         : QObject(context), m_target(target), m_done(std::move(done)) {}
+    ~PendingOpen() override { StopWatching(); }
 
     void Start() {
-        const QString xdgOpen = FindProgram(QStringLiteral("xdg-open"));
+        const QByteArray xdgOpen = FindProgram(QByteArrayLiteral("xdg-open"));
         if (xdgOpen.isEmpty()) {
             Finish(OpenWithBrowser(m_target, LinkOutcome::NoAssociation));
             return;
         }
-        auto* process = new QProcess;
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-            const LinkOutcome outcome = XdgOpenOutcome(status, exitCode);
-            Finish(outcome == LinkOutcome::Opened ? outcome : OpenWithBrowser(m_target, outcome));
-        });
-        connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            process->deleteLater();
-            Finish(OpenWithBrowser(m_target, LinkOutcome::OutOfResources));
-        });
+        // Not QProcess: Qt 6.4.2's leaves a pipe open for every start that
+        // fails, and one still running when the game ends is never freed.
+        const int error = SpawnDetached(xdgOpen, {m_target}, &m_spawn);
+        if (error != 0) {
+            Finish(OpenWithBrowser(m_target, StartFailure(error)));
+            return;
+        }
+        m_watch = new QSocketNotifier(m_spawn.ended, QSocketNotifier::Read, this);
+        connect(m_watch, &QSocketNotifier::activated, this, [this] { OnHandlerEnded(); });
         QTimer::singleShot(kHandlerWaitMs, this, [this] { Finish(LinkOutcome::Opened); });
-        process->start(xdgOpen, {m_target});
     }
 
 private:
+    void OnHandlerEnded() {
+        int status = 0;
+        ssize_t got;
+        while ((got = ::read(m_spawn.ended, &status, sizeof status)) < 0 && errno == EINTR) {
+        }
+        if (got < 0 && errno == EAGAIN)
+            return;
+        StopWatching();
+        const LinkOutcome outcome = got == sizeof status ? XdgOpenOutcome(status) : LinkOutcome::NoAssociation;
+        Finish(outcome == LinkOutcome::Opened ? outcome : OpenWithBrowser(m_target, outcome));
+    }
+
+    // The notifier must let go of the descriptor before it closes.
+    void StopWatching() {
+        if (m_watch)
+            m_watch->setEnabled(false);
+        StopWatch(m_spawn);
+    }
+
     void Finish(LinkOutcome outcome) {
+        StopWatching();
         if (!m_done)
             return;
         const auto done = std::exchange(m_done, nullptr);
@@ -145,6 +194,8 @@ private:
 
     QString m_target;
     std::function<void(LinkOutcome)> m_done;
+    SpawnWatch m_spawn;
+    QSocketNotifier* m_watch = nullptr;
 };
 
 }  // namespace

@@ -16,5 +16,7 @@ class QObject;
 // either. done is called once with the outcome of the last attempt, from
 // the event loop or before OpenTarget returns; not at all once context has
 // been destroyed. Programs are started with an argument list, never
-// through a shell, so the target always arrives as one argument.
+// through a shell, so the target always arrives as one argument. Every
+// descriptor an open takes is closed again by the time done is called or
+// context goes, and a lack of descriptors is an outcome like any other.
 void OpenTarget(const QString& target, QObject* context, std::function<void(LinkOutcome)> done);

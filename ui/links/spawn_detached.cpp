@@ -4,27 +4,93 @@
 #include "ui/links/spawn_detached.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
-
-#include <QFile>
 
 namespace {
 
-void Report(int fd, int error) {
-    while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) {
+// Both ends close with it, whatever path the start takes.
+struct Pipe {
+    int read = -1;
+    int write = -1;
+
+    ~Pipe() {
+        for (const int fd : {read, write}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    bool Open(int flags) {
+        int fds[2];
+        if (::pipe2(fds, flags) != 0)
+            return false;
+        read = fds[0];
+        write = fds[1];
+        return true;
+    }
+};
+
+void Report(int fd, int value) {
+    while (::write(fd, &value, sizeof value) < 0 && errno == EINTR) {
     }
 }
 
+// The one child we fork: each fork copies the game's page tables, which
+// under a sanitizer takes tens of milliseconds, so the program itself is
+// spawned. Only async-signal-safe calls from here on.
+[[noreturn]] void StartProgram(char* const argv[], const posix_spawnattr_t* attributes, int started, int ended) {
+    // An ignored SIGCHLD, inherited, would reap the program before it could
+    // be waited for.
+    ::signal(SIGCHLD, SIG_DFL);
+    pid_t program = 0;
+    // A program that could not be run has been reaped already.
+    if (const int error = ::posix_spawn(&program, argv[0], nullptr, attributes, argv, environ); error != 0) {
+        Report(started, error);
+        ::_exit(0);
+    }
+    // Unwatched, the program is left to the system at once.
+    if (ended < 0)
+        ::_exit(0);
+    ::close(started);
+    int status = 0;
+    pid_t got;
+    while ((got = ::waitpid(program, &status, 0)) < 0 && errno == EINTR) {
+    }
+    // Once the caller no longer listens, the report is simply lost.
+    ::signal(SIGPIPE, SIG_IGN);
+    if (got == program)
+        Report(ended, status);
+    ::_exit(0);
+}
+
+void Reap(pid_t child) {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The program leads a session of its own.
+struct SpawnAttributes {
+    posix_spawnattr_t attributes;
+
+    SpawnAttributes() {
+        ::posix_spawnattr_init(&attributes);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    }
+    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes); }
+};
+
 }  // namespace
 
-int SpawnDetached(const QString& program, const QStringList& args) {
-    // Everything is made before the fork: between fork and exec only
-    // async-signal-safe calls are allowed.
-    std::vector<QByteArray> bytes{QFile::encodeName(program)};
+int SpawnDetached(const QByteArray& program, const QStringList& args, SpawnWatch* watch) {
+    // Everything is made before the fork: in the child of a process with
+    // threads only async-signal-safe calls are allowed.
+    std::vector<QByteArray> bytes{program};
     for (const QString& arg : args)
         bytes.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
@@ -32,37 +98,50 @@ int SpawnDetached(const QString& program, const QStringList& args) {
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    // The write end closes on a successful exec; a failure sends its errno.
-    int status[2];
-    if (::pipe2(status, O_CLOEXEC) != 0)
+    const SpawnAttributes spawn;
+    // A failed start sends its errno; the pipe reads empty once the program
+    // runs and our child has let go of it.
+    Pipe started;
+    if (!started.Open(O_CLOEXEC))
+        return errno;
+    Pipe status;
+    if (watch && !status.Open(O_CLOEXEC | O_NONBLOCK))
         return errno;
     const pid_t child = ::fork();
-    if (child < 0) {
-        const int error = errno;
-        ::close(status[0]);
-        ::close(status[1]);
-        return error;
-    }
+    if (child < 0)
+        return errno;
     if (child == 0) {
-        ::close(status[0]);
-        const pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            ::setsid();
-            ::execv(argv[0], argv.data());
-            Report(status[1], errno);
-            ::_exit(127);
-        }
-        if (grandchild < 0)
-            Report(status[1], errno);
-        ::_exit(0);
+        ::close(started.read);
+        if (watch)
+            ::close(status.read);
+        StartProgram(argv.data(), &spawn.attributes, started.write, watch ? status.write : -1);
     }
-    ::close(status[1]);
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    ::close(std::exchange(started.write, -1));
+    if (watch)
+        ::close(std::exchange(status.write, -1));
     int error = 0;
     ssize_t got;
-    while ((got = ::read(status[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    while ((got = ::read(started.read, &error, sizeof error)) < 0 && errno == EINTR) {
     }
-    ::close(status[0]);
-    return got == sizeof error ? error : 0;
+    if (got != sizeof error)
+        error = 0;
+    // Only a waiter stays; the child ends at once otherwise.
+    if (!watch || error != 0) {
+        Reap(child);
+        return error;
+    }
+    watch->waiter = child;
+    watch->ended = std::exchange(status.read, -1);
+    return 0;
+}
+
+void StopWatch(SpawnWatch& watch) {
+    if (watch.ended >= 0)
+        ::close(std::exchange(watch.ended, -1));
+    // The waiter may be waiting still, or have ended and wait to be reaped.
+    if (watch.waiter > 0) {
+        const pid_t waiter = std::exchange(watch.waiter, -1);
+        ::kill(waiter, SIGKILL);
+        Reap(waiter);
+    }
 }
