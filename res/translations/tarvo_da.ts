@@ -198,15 +198,15 @@ After each round both hands are refilled from the deck to six cards, the leader 
 When the deck is gone, the first to run out of cards wins; when both run out in the same round, nobody wins. The program ends after the result.
 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
-        <translation>Du spiller mod computeren med et spil på 36 kort: 6 til es i fire kulører. Kortene blandes før hvert spil, bunkens nederste kort vendes op (trumfkortet), og dets kulør er trumf i hele spillet. Hver side får seks kort.
+        <translation>Du spiller mod computeren med et spil på 36 kort: 6 til es i fire kulører. Kortene blandes før hvert spil, bunkens nederste kort vendes op (trumfkortet), og dets kulør er trumf i hele spillet. Hver spiller får seks kort.
 
-Der spilles i runder. Du spiller ud i første runde af hvert spil. Den, der spiller ud, lægger et kort, og den anden side stikker det med et højere kort i samme kulør eller, hvis det ikke er trumf, med en hvilken som helst trumf. En trumf kan kun stikkes af en højere trumf.
+Der spilles i runder. Du spiller ud i første runde af hvert spil. Den, der spiller ud, lægger et kort, og modstanderen stikker det med et højere kort i samme kulør eller, hvis det ikke er trumf, med en hvilken som helst trumf. En trumf kan kun stikkes af en højere trumf.
 
 Efter det første kort må den, der spiller ud, lægge flere kort til med en værdi, der allerede ligger på bordet, op til seks kort i en runde, og hvert af dem stikkes på samme måde. Klik på et kort for at spille det.
 
-Når computeren har stukket dine kort, så tryk på OK for at afslutte dit træk. Når du ikke kan eller vil stikke computerens kort, så tryk på Tag: Du tager alle kortene på bordet op, og computeren spiller ud igen. Stikker computeren ikke dit kort, tager den kortene på bordet, og du spiller ud igen. Når alle kort er stukket, lægges kortene i afkastbunken, og forsvareren spiller ud i næste runde.
+Når computeren har stukket dine kort, trykker du på OK for at afslutte dit træk. Kan eller vil du ikke stikke computerens kort, trykker du på Tag: Du tager alle kortene på bordet op, og computeren spiller ud igen. Stikker computeren ikke dit kort, tager den kortene på bordet, og du spiller ud igen. Når alle kort er stukket, lægges kortene i afkastbunken, og forsvareren spiller ud i næste runde.
 
-Efter hver runde fyldes begge hænder op til seks kort fra bunken, først hos den, der spillede ud; når der er taget op, trækker kun den, der spillede ud. Det vendte kort trækkes sidst.
+Efter hver runde fyldes begge hænder op til seks kort fra bunken, først hos den, der spillede ud; når der er taget op, trækker kun den, der spillede ud. Det opvendte kort trækkes sidst.
 
 Når bunken er tom, vinder den, der først ikke har flere kort; løber begge tør for kort i samme runde, vinder ingen. Programmet slutter efter resultatet.
 

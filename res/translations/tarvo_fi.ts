@@ -206,7 +206,7 @@ Ensimmäisen kortin jälkeen aloittaja saa lisätä kortteja, joiden arvo on jo 
 
 Kun tietokone on kaatanut korttisi, lopeta vuorosi painamalla OK. Kun et voi tai et halua kaataa tietokoneen korttia, paina Nosta: nostat kaikki pöydän kortit käteesi ja tietokone aloittaa uudelleen. Jos tietokone ei kaada korttiasi, se nostaa pöydän kortit ja sinä aloitat uudelleen. Kun jokainen kortti on kaadettu, pöydän kortit menevät poistopakkaan ja puolustaja aloittaa seuraavan kierroksen.
 
-Jokaisen kierroksen jälkeen kummankin käsi täydennetään pakasta kuuteen korttiin, aloittajan ensin; noston jälkeen vain aloittaja ottaa kortteja pakasta. Esiin käännetty kortti otetaan viimeisenä.
+Jokaisen kierroksen jälkeen kummankin käsi täydennetään pakasta kuuteen korttiin, aloittajan ensin; pöydän noston jälkeen vain aloittaja ottaa kortteja pakasta. Esiin käännetty kortti otetaan viimeisenä.
 
 Kun pakka on loppunut, voittaa se, jolta kortit loppuvat ensin; jos kummaltakin loppuvat kortit samalla kierroksella, kukaan ei voita. Ohjelma päättyy tuloksen jälkeen.
 

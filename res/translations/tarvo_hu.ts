@@ -202,7 +202,7 @@ You see six of your cards at a time. When you hold more, Scroll shows the next s
 
 A játék körökből áll. Minden játék első körében te hívsz. A hívó letesz egy lapot, a másik fél pedig üti egy azonos színű, magasabb lappal, vagy ha a lap nem adu, bármelyik aduval. Adut csak magasabb adu üthet.
 
-Az első lap után a hívó olyan lapokat tehet még hozzá, amelyek értéke már az asztalon van, egy körben legfeljebb hat lapot, és mindegyiket ugyanígy kell ütni. Egy lap kijátszásához kattints rá.
+Az első lap után a hívó további lapokat tehet le, ha ugyanolyan értékű lap már van az asztalon, egy körben legfeljebb hat lapot, és mindegyiket ugyanígy kell ütni. Egy lap kijátszásához kattints rá.
 
 Ha a gép ütötte a lapjaidat, nyomd meg az OK gombot a lépésed befejezéséhez. Ha nem tudod vagy nem akarod ütni a gép lapját, nyomd meg a Felvesz gombot: felveszed az asztalon lévő összes lapot, és a gép hív újra. Ha a gép nem üti a lapodat, felveszi az asztalon lévő lapokat, és te hívsz újra. Ha minden lap ütve van, az asztal lapjai a dobott lapok közé kerülnek, és a védekező hív a következő körben.
 
