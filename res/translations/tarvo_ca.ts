@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>L&apos;ordinador ataca amb %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>L&apos;ordinador afegeix %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>L&apos;ordinador mata %1 amb %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>L&apos;ordinador s&apos;emporta les cartes.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>La carta de trumfo és %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>sense imatge</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>as</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ a l&apos;extensió de nom de fitxer indicada.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>carta de trumfo, el trumfo són %1</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>cartes a la mà de l&apos;ordinador</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>cartes que queden al munt</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>cartes al descart</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>cartes a la vostra mà</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Computeren spiller %1 ud.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Computeren lægger %1 til.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>Computeren stikker %1 med %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>Computeren tager kortene.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Trumfkortet er %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>intet billede</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>knægt</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>konge</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>es</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ til det angivne filtypenavn.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>trumfkort, %1 er trumf</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>kort på computerens hånd</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>kort tilbage i bunken</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>kort i afkastbunken</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>kort på din hånd</translation>
     </message>
 </context>
 <context>

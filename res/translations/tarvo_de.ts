@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Der Computer spielt %1 aus.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Der Computer legt %1 nach.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>Der Computer schlägt %1 mit %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>Der Computer nimmt die Karten auf.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Die Trumpfkarte ist %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>%1 of %2</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ keine Anwendung zugeordnet.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>Trumpfkarte, %1 ist Trumpf</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>Karten in der Hand des Computers</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>Karten übrig im Stapel</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>Karten in der Ablage</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>Karten in deiner Hand</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>L&apos;ordinateur attaque avec %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>L&apos;ordinateur ajoute %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>L&apos;ordinateur bat %1 avec %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>L&apos;ordinateur ramasse les cartes.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>La carte d&apos;atout est %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>%1 of %2</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>as</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ with the given filename extension.</source>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>carte d&apos;atout, atout %1</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>cartes dans la main de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>cartes restant dans la pioche</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>cartes dans la défausse</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>cartes dans votre main</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Il computer attacca con %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Il computer aggiunge %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>Il computer batte %1 con %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>Il computer prende le carte.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>La carta di briscola è %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>fante</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>donna</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>asso</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ all&apos;estensione del nome di file indicata.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>carta di briscola, briscola a %1</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>carte in mano al computer</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>carte rimaste nel mazzo</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>carte negli scarti</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>carte nella tua mano</translation>
     </message>
 </context>
 <context>

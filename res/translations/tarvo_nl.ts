@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>De computer komt uit met %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>De computer legt %1 bij.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>De computer slaat %1 met %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>De computer pakt de kaarten.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>De troefkaart is %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>geen afbeelding</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>boer</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>vrouw</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>heer</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>aas</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ aan de opgegeven bestandsextensie.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>troefkaart, %1 is troef</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>kaarten in de hand van de computer</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>kaarten over in de stapel</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>kaarten op de aflegstapel</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>kaarten in je hand</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>O computador ataca com %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>O computador acrescenta %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>O computador cobre %1 com %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>O computador pega as cartas.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>A carta de trunfo é %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>sem imagem</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>valete</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>ás</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ with the given filename extension.</source>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>carta de trunfo, o trunfo é %1</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>cartas na mão do computador</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>cartas restantes no monte</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>cartas no descarte</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>cartas na sua mão</translation>
     </message>
 </context>
 <context>

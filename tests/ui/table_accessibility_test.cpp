@@ -9,11 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <algorithm>
+#include <map>
+#include <string>
 #include <array>
 #include <vector>
 
+#include "game/card.h"
 #include "game/resource_ids.h"
+#include "tests/support/stub_random.h"
+#include "ui/table/news_notice.h"
+#include "ui/table/picture_names.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "tests/ui/stacked_deck.h"
 #include "ui/table/table_dlg.h"
@@ -96,7 +104,7 @@ TEST_F(TableAccessibility, EveryPlaceSaysWhereItLiesCountedFromTheLeft) {
     EXPECT_EQ(Of(kComputerPlaces[0])->text(QAccessible::Name), u"card back"_s);
     EXPECT_EQ(Of(kPlayerPlaces[0])->text(QAccessible::Name), u"6 of spades"_s);
     EXPECT_EQ(Of(kAttackPlaces[0])->text(QAccessible::Name), u"empty place"_s);
-    EXPECT_EQ(Of(kTrumpPlace)->text(QAccessible::Name), u"A of hearts"_s);
+    EXPECT_EQ(Of(kTrumpPlace)->text(QAccessible::Name), u"Ace of hearts"_s);
     EXPECT_EQ(Of(kTrumpPlace)->role(), QAccessible::Graphic);
 }
 
@@ -218,6 +226,164 @@ TEST_F(TableAccessibility, APressDoesNothingWhileAModalWindowIsOverTheTable) {
         EXPECT_EQ(driver.NameOf(kAttackPlaces[0]), u"6 of spades"_s);
         table.EndDialog(0);
     });
+}
+
+// A speech engine reads "A of hearts" as a letter and "K" as a letter too:
+// the ranks of a letter are said in words, the numbers stay.
+TEST(PictureNames, SayTheRankInWordsWhereItIsALetter) {
+    EXPECT_EQ(PictureName(CardPictureNumber("A", "hearts")), u"Ace of hearts"_s);
+    EXPECT_EQ(PictureName(CardPictureNumber("Q", "clubs")), u"Queen of clubs"_s);
+    EXPECT_EQ(PictureName(CardPictureNumber("J", "spades")), u"Jack of spades"_s);
+    EXPECT_EQ(PictureName(CardPictureNumber("K", "diamonds")), u"King of diamonds"_s);
+    EXPECT_EQ(PictureName(CardPictureNumber("7", "hearts")), u"7 of hearts"_s);
+    EXPECT_EQ(PictureName(CardPictureNumber("10", "spades")), u"10 of spades"_s);
+    // Every card of the deck by its own rank and suit: the table of names
+    // and the table of pictures agree.
+    const std::map<std::string, QString> words = {{"J", u"Jack"_s}, {"Q", u"Queen"_s}, {"K", u"King"_s}, {"A", u"Ace"_s}};
+    for (const char* suit : kSuitTexts) {
+        for (const char* rank : kRankTexts) {
+            const auto word = words.find(rank);
+            const QString said = word == words.end() ? QString::fromLatin1(rank) : word->second;
+            EXPECT_EQ(PictureName(CardPictureNumber(rank, suit)), said + u" of "_s + QLatin1String(suit)) << rank << " " << suit;
+        }
+    }
+    EXPECT_EQ(PictureName(pictures::kMarbledBack), u"card back"_s);
+    EXPECT_EQ(PictureName(pictures::kFelt), u"empty place"_s);
+}
+
+TEST_F(TableAccessibility, EveryCounterSaysWhatItCounts) {
+    table.Create();
+    const std::pair<int, const char*> counters[] = {{kComputerCounter, "cards in the computer's hand"},
+                                                    {kDeckCounter, "cards left in the deck"},
+                                                    {kTrashCounter, "cards in the trash"},
+                                                    {kPlayerCounter, "cards in your hand"}};
+    for (const auto& [control, words] : counters) {
+        EXPECT_EQ(DescriptionOf(control), QString::fromUtf8(words)) << "control " << control;
+        // The number stays the name, as the counter shows it.
+        EXPECT_EQ(Of(control)->text(QAccessible::Name), driver.TextOf(control)) << "control " << control;
+    }
+}
+
+// What the notice told, and how many message boxes had opened by then.
+struct Told {
+    QString news;
+    std::size_t boxesBefore;
+};
+std::vector<Told> g_told;
+const BoxCloser* g_closer = nullptr;
+
+void RecordNotice(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow || !qobject_cast<CNewsNotice*>(event->object())) return;
+    QAccessibleInterface* notice = event->accessibleInterface();
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    // Beside the windows, not inside the table: a screen reader reads a
+    // dialog's whole text before a notice inside it.
+    EXPECT_EQ(notice->parent(), QAccessible::queryAccessibleInterface(qApp));
+    g_told.push_back({notice->text(QAccessible::Name), g_closer ? g_closer->Boxes().size() : 0});
+}
+
+// Records what the notice tells while alive.
+class NoticeRecorder {
+public:
+    explicit NoticeRecorder(const BoxCloser& closer) {
+        g_told.clear();
+        g_closer = &closer;
+        SetAccessibilityActive(true);
+        QAccessible::installUpdateHandler(RecordNotice);
+    }
+    ~NoticeRecorder() {
+        QAccessible::installUpdateHandler(nullptr);
+        SetAccessibilityActive(false);
+        g_closer = nullptr;
+    }
+    // What was told since the last call, one text per action.
+    std::vector<QString> Take() {
+        std::vector<QString> news;
+        for (std::size_t i = m_read; i < g_told.size(); ++i) news.push_back(g_told[i].news);
+        m_read = g_told.size();
+        return news;
+    }
+
+private:
+    std::size_t m_read = 0;
+};
+
+// The computer's hand is 7s 7d 7c 8s 8d 8c and hearts are trumps; the rest
+// of the deck decides only which cards are drawn, read from the table.
+TEST_F(TableAccessibility, TheComputersAnswerIsToldOnceTheActionIsOver) {
+    RunModal(table, [&] {
+        NoticeRecorder notices(closer);
+        const auto place = [&](const char* card) {
+            for (int k = 0; k < 6; ++k) {
+                if (driver.NameOf(kPlayerPlaces[k]) == QString::fromUtf8(card)) return k;
+            }
+            ADD_FAILURE() << card << " is not in the hand";
+            return 0;
+        };
+        const auto shown = [&](int control) { return driver.NameOf(control); };
+        using News = std::vector<QString>;
+
+        // Nothing of the computer's beats the King of diamonds.
+        driver.ClickPlace(place("King of diamonds"));
+        EXPECT_EQ(notices.Take(), News{u"The computer takes the cards. "
+                                       u"Computer couldn't beat the cards, so it's again your move"_s});
+        driver.ClickPlace(place("6 of spades"));
+        EXPECT_EQ(notices.Take(), News{u"The computer beats 6 of spades with 7 of spades. "
+                                       u"Press OK to end your move, or add another card"_s});
+        // The player's own press tells nothing but what the computer does.
+        driver.ClickButton(kOkButton);
+        const QString lead = shown(kAttackPlaces[0]);
+        EXPECT_EQ(notices.Take(), News{u"The computer leads "_s + lead + u". Try to beat this..."_s});
+        ASSERT_EQ(lead, u"8 of spades"_s) << "the computer leads the rank it holds most of, lowest first";
+        driver.ClickPlace(place("9 of spades"));
+        EXPECT_EQ(notices.Take(), News{u"The computer adds 8 of diamonds. Try to beat this..."_s});
+        EXPECT_EQ(shown(kAttackPlaces[1]), u"8 of diamonds"_s);
+        // Taking tells only the computer's next lead.
+        driver.ClickButton(kTakeButton);
+        EXPECT_EQ(notices.Take(), News{u"The computer leads "_s + shown(kAttackPlaces[0]) + u". Try to beat this..."_s});
+        // Scroll and a card that does not beat tell nothing.
+        driver.ClickButton(kScrollButton);
+        driver.ClickButton(kScrollButton);
+        driver.ClickPlace(place("6 of clubs"));
+        EXPECT_EQ(notices.Take(), News{});
+
+        driver.ChooseMenu(commands::kNewGame);
+        EXPECT_EQ(notices.Take(), News{u"The master card is 6 of spades. Your move..."_s});
+        table.EndDialog(0);
+    });
+}
+
+// A whole game by a plain player: whatever the deal, nothing is told twice
+// for one action, and nothing after the result's box, which is the last.
+TEST(TableNews, AWholeGameTellsEachAnswerBeforeAnyBox) {
+    for (std::uint64_t seed : {3u, 11u, 29u}) {
+        PseudoRandom random(seed);
+        CTableDlg table(&random);
+        TableDriver driver(table);
+        BoxCloser closer;
+        int actions = 0;
+        RunModal(table, [&] {
+            NoticeRecorder notices(closer);
+            for (; actions < 2000 && table.isVisible(); ++actions) {
+                const std::size_t before = g_told.size();
+                if (driver.Enabled(kTakeButton))
+                    driver.ClickButton(kTakeButton);
+                else if (driver.Enabled(kOkButton))
+                    driver.ClickButton(kOkButton);
+                else
+                    driver.ClickPlace(0);
+                EXPECT_LE(g_told.size(), before + 1) << "action " << actions;
+            }
+            ASSERT_FALSE(table.isVisible()) << "seed " << seed;
+            ASSERT_FALSE(closer.Boxes().empty());
+            const QString result = closer.Boxes().back().text;
+            EXPECT_TRUE(result == u"You have won"_s || result == u"Computer has won"_s || result == u"No winner this time"_s)
+                << result.toStdString();
+            ASSERT_FALSE(g_told.empty());
+            EXPECT_LT(g_told.back().boxesBefore, closer.Boxes().size()) << "told after the result: "
+                                                                        << g_told.back().news.toStdString();
+        });
+    }
 }
 
 }  // namespace

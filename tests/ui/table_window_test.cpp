@@ -48,11 +48,11 @@ TEST_F(TableWindow, ShowsTheDealtGameAtStart) {
         for (int control : kComputerPlaces) ExpectShows(control, u"card back"_s);
         // Sorted by rank; cards of one rank keep the order of the deal.
         const QString hand[] = {u"6 of spades"_s, u"6 of diamonds"_s, u"6 of clubs"_s,
-                                u"9 of spades"_s, u"10 of clubs"_s, u"K of diamonds"_s};
+                                u"9 of spades"_s, u"10 of clubs"_s, u"King of diamonds"_s};
         for (int k = 0; k < 6; ++k) ExpectShows(kPlayerPlaces[k], hand[k]);
         for (int control : kAttackPlaces) ExpectShows(control, u"empty place"_s);
         for (int control : kDefencePlaces) ExpectShows(control, u"empty place"_s);
-        ExpectShows(kTrumpPlace, u"A of hearts"_s);
+        ExpectShows(kTrumpPlace, u"Ace of hearts"_s);
         ExpectShows(kDeckPlace, u"card back"_s);
         ExpectShows(kTrashPicture, u"card back"_s);
 

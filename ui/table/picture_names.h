@@ -4,7 +4,8 @@
 #pragma once
 
 // What a picture place shows, in words, for screen readers: "7 of hearts",
-// "card back", "empty place".
+// "Ace of hearts", "card back", "empty place". Ranks of a letter are
+// written as words, which a speech engine reads as a card.
 
 #include <QString>
 

@@ -21,6 +21,7 @@
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/table/game_texts.h"
 #include "ui/table/picture_names.h"
+#include "ui/table/news_notice.h"
 #include "ui/table/place_descriptions.h"
 
 namespace {
@@ -36,6 +37,22 @@ bool IsCounter(int id) {
     return std::find(std::begin(kCounters), std::end(kCounters), id) != std::end(kCounters);
 }
 
+CTableNews::Action NewsAction(int id) {
+    const auto& hand = controls::kPlayerPlaces;
+    if (id >= hand.front() && id <= hand.back())
+        return CTableNews::Action::HandCard;
+    switch (id) {
+    case controls::kOkButton:
+        return CTableNews::Action::Ok;
+    case controls::kTakeButton:
+        return CTableNews::Action::Take;
+    case commands::kNewGame:
+        return CTableNews::Action::NewGame;
+    default:
+        return CTableNews::Action::Other;
+    }
+}
+
 }  // namespace
 
 CTableDlg::CTableDlg(RandomSource* random, QWidget* parent)
@@ -45,11 +62,21 @@ void CTableDlg::OnInitDialog() {
     setWindowIcon(WindowIcon(pictures::kWindowIcon));
     for (const auto& [place, where] : PlaceDescriptions())
         GetDlgItem(place)->setAccessibleDescription(where);
+    for (CNewsNotice*& notice : m_notices)
+        notice = new CNewsNotice(this);
     m_pictures.SetDevicePixelRatio(devicePixelRatioF());
     m_pictures.StartGame([this] { m_game.StartNewGame(); });
 }
 
+// The computer answers within the action: its news is told once the
+// action is over, or before a message box stops it.
 void CTableDlg::OnCommand(int id) {
+    m_news.Begin(NewsAction(id));
+    PlayCommand(id);
+    TellNews();
+}
+
+void CTableDlg::PlayCommand(int id) {
     const auto& hand = controls::kPlayerPlaces;
     if (id >= hand.front() && id <= hand.back()) {
         m_game.OnHandPlace(id - hand.front());
@@ -180,11 +207,44 @@ void CTableDlg::ShowPicture(int control, Picture picture) {
 // it shows the felt.
 void CTableDlg::ShowTrumpPicture(Picture picture) {
     TableView::ShowTrumpPicture(picture);
+    m_news.TrumpShown(NameOf(picture));
     GetDlgItem(controls::kTrumpPlace)->setAccessibleDescription(TrumpDescription(m_gameState.m_trump.suit));
 }
 
 void CTableDlg::ShowOn(CPictureCtrl* place, Picture picture) {
-    place->ShowPixmap(m_pictures.Pixmap(picture), ::PictureName(m_pictures.Number(picture)));
+    place->ShowPixmap(m_pictures.Pixmap(picture), NameOf(picture));
+}
+
+QString CTableDlg::NameOf(Picture picture) const {
+    return ::PictureName(m_pictures.Number(picture));
+}
+
+void CTableDlg::ShowAttackCard(int k, Picture picture) {
+    TableView::ShowAttackCard(k, picture);
+    m_news.AttackShown(k, NameOf(picture));
+}
+
+void CTableDlg::ShowDefenceCard(int k, Picture picture) {
+    TableView::ShowDefenceCard(k, picture);
+    m_news.DefenceShown(k, NameOf(picture));
+}
+
+void CTableDlg::ClearTableImages() {
+    TableView::ClearTableImages();
+    m_news.TableCleared();
+}
+
+void CTableDlg::SetHint(std::string_view text) {
+    TableView::SetHint(text);
+    m_news.HintShown(GameText(text));
+}
+
+void CTableDlg::TellNews() {
+    const QString news = m_news.Take();
+    if (news.isEmpty())
+        return;
+    m_notices[m_nextNotice]->Tell(news);
+    m_nextNotice = (m_nextNotice + 1) % m_notices.size();
 }
 
 // The rules write English: the hint line shows it in the player's language,
@@ -207,8 +267,12 @@ void CTableDlg::EnableButton(int id, bool on) {
         button->setEnabled(on);
 }
 
+// The box is read out as it opens: the news comes before it, and what the
+// action does after it is no news.
 void CTableDlg::ShowMessage(std::string_view text) {
+    TellNews();
     ShowMessageBox(this, GameText(text));
+    m_news.Silence();
 }
 
 void CTableDlg::CloseTable() {

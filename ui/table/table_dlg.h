@@ -9,6 +9,8 @@
 
 #include <QMetaObject>
 
+#include <array>
+#include <cstddef>
 #include <map>
 
 #include "ui/dialog_layer/dialog.h"
@@ -16,7 +18,9 @@
 #include "game/game_state.h"
 #include "game/table_view.h"
 #include "ui/table/picture_store.h"
+#include "ui/table/table_news.h"
 
+class CNewsNotice;
 class CPictureCtrl;
 class QLabel;
 class QScreen;
@@ -29,7 +33,11 @@ public:
     explicit CTableDlg(RandomSource* random = nullptr, QWidget* parent = nullptr);
 
     Picture LoadPicture(int number) override;
+    void ShowAttackCard(int k, Picture picture) override;
+    void ShowDefenceCard(int k, Picture picture) override;
     void ShowTrumpPicture(Picture picture) override;
+    void ClearTableImages() override;
+    void SetHint(std::string_view text) override;
     void EnableButton(int id, bool on) override;
     void ShowMessage(std::string_view text) override;
     void CloseTable() override;
@@ -52,6 +60,9 @@ private:
     void FollowPixelRatio();
     void RenderAheadSoon();
     void ShowOn(CPictureCtrl* place, Picture picture);
+    QString NameOf(Picture picture) const;
+    void PlayCommand(int id);
+    void TellNews();
     void OnHistory();
     void OnAbout();
 
@@ -67,6 +78,11 @@ private:
     std::map<int, Picture> m_shown;  // by control
     std::map<int, CountedWord> m_countedWords;  // by counter
     int m_lastCounter = res::kNoId;
+    CTableNews m_news;
+    // Two, told in turn: a screen reader reads a notice's text when it gets
+    // to it, and drops a notice that the same one showing again overtakes.
+    std::array<CNewsNotice*, 2> m_notices{};
+    std::size_t m_nextNotice = 0;
     QMetaObject::Connection m_screenWatch;
     bool m_firstFrameShown = false;
 };
