@@ -74,3 +74,10 @@ bench: deps
 	env -u LANGUAGE -u LC_ALL LC_MESSAGES=C.UTF-8 QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
 		xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
 		build-bench/ui/app/tarvo build-bench/bench/startup/empty_dialog_probe
+
+# Whole games under the Orca screen reader on a virtual display, checking
+# what it speaks at every step; ORCA_GAMES= plays more than one.
+ORCA_GAMES ?= 1
+.PHONY: orca
+orca: build
+	tests/orca/orca_game.py $(BUILD)/ui/app/tarvo $(ORCA_GAMES)
