@@ -26,7 +26,11 @@ CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QWidget(parent), 
 void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
     m_ownNumber = 0;
     SetPixmap(pixmap);
-    setAccessibleName(name);
+    // Qt 6.4 tells screen readers of every name set, changed or not; a
+    // redraw of the table would flood them, and a flooded reader drops
+    // what it was told besides.
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
