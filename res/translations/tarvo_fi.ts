@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Tietokone aloittaa kortilla %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Tietokone lisää kortin %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>Tietokone kaataa kortin %1 kortilla %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>Tietokone nostaa kortit.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Valttikortti on %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>ei kuvaa</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>jätkä</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>rouva</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>kuningas</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>ässä</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ ei ole liitetty sovellusta.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>valttikortti, %1 on valttia</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>kortteja tietokoneen kädessä</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>kortteja jäljellä pakassa</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>kortteja poistopakassa</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>kortteja kädessäsi</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>A számítógép hív: %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>A számítógép hozzátesz: %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>A számítógép üti ezt: %1, ezzel: %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>A számítógép felveszi a lapokat.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Az adukártya: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>nincs kép</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>bubi</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>dáma</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>király</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>ász</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ a megadott fájlkiterjesztéshez.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>adukártya, %1 az adu</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>lapok a számítógép kezében</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>a pakliban maradt lapok</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>lapok a dobott lapok között</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>lapok a kezedben</translation>
     </message>
 </context>
 <context>
