@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Počítač vynáší kartu %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Počítač přikládá kartu %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>Počítač přebíjí kartu %1 kartou %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>Počítač bere karty.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Trumfová karta je %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>bez obrázku</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>kluk</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>dáma</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>král</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>eso</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ není přiřazena žádná aplikace.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>trumfová karta, trumfy jsou %1</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>karty v ruce počítače</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>karty zbývající v balíčku</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>odhozené karty</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>karty ve tvé ruce</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CTableNews</name>
+    <message>
+        <source>The computer leads %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Komputer wychodzi kartą %1.</translation>
+    </message>
+    <message>
+        <source>The computer adds %1.</source>
+        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Komputer dokłada kartę %1.</translation>
+    </message>
+    <message>
+        <source>The computer beats %1 with %2.</source>
+        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <translation>Komputer bije kartę %1 kartą %2.</translation>
+    </message>
+    <message>
+        <source>The computer takes the cards.</source>
+        <translation>Komputer bierze karty.</translation>
+    </message>
+    <message>
+        <source>The master card is %1.</source>
+        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <translation>Karta atutowa to %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>6</source>
@@ -90,6 +117,22 @@
     <message>
         <source>no picture</source>
         <translation>brak obrazka</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>walet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>król</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>as</translation>
     </message>
 </context>
 <context>
@@ -330,6 +373,22 @@ nie skojarzono żadnej aplikacji.</translation>
         <source>trump card, %1 are trumps</source>
         <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
         <translation>karta atutowa, atutem jest %1</translation>
+    </message>
+    <message>
+        <source>cards in the computer&apos;s hand</source>
+        <translation>karty w ręce komputera</translation>
+    </message>
+    <message>
+        <source>cards left in the deck</source>
+        <translation>karty pozostałe w talii</translation>
+    </message>
+    <message>
+        <source>cards in the trash</source>
+        <translation>karty odrzucone</translation>
+    </message>
+    <message>
+        <source>cards in your hand</source>
+        <translation>karty w twojej ręce</translation>
     </message>
 </context>
 <context>
