@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDialog>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -33,11 +34,13 @@ namespace {
 
 using namespace controls;
 
-// The screen reader's press action on the player's place k.
+// The screen reader's press action on the player's place k; the click it
+// makes follows once the call has returned.
 void PressPlace(const CTableDlg& table, int k) {
     QAccessible::queryAccessibleInterface(table.GetDlgItem(kPlayerPlaces[k]))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
 }
 
 // One stacked deal for the first game, another for every later one.

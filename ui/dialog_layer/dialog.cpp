@@ -4,6 +4,8 @@
 #include "ui/dialog_layer/dialog.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -16,6 +18,10 @@
 #include <QWindow>
 
 #include "res/menu/menu_template.h"
+#include "ui/dialog_layer/button_accessible.h"
+#include "ui/dialog_layer/input_gate.h"
+#include "ui/dialog_layer/menu_item_accessible.h"
+#include "ui/dialog_layer/mnemonic_text.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/dialog_layer/window_actions.h"
 #include "ui/dialog_layer/window_keys.h"
@@ -66,18 +72,6 @@ QFont DialogFont() {
         return candidate;
     }();
     return font;
-}
-
-// A Win32-style label marks a mnemonic with &, which a label without a
-// buddy cannot use: drop the marker, keep a doubled && as one &.
-QString WithoutPrefix(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
 }
 
 QWidget* CreateEdit(const QString& text, const res::ControlTemplate& control, QWidget* parent) {
@@ -134,6 +128,9 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
     setWindowFlags(flags);
     setWindowTitle(TemplateText(dialog.context, dialog.title));
     HoldWindowActions(this);
+    static const bool accessible =
+        (QAccessible::installFactory(ButtonAccessible), QAccessible::installFactory(MenuItemAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 void CDialog::Create() {
@@ -246,7 +243,8 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
     }
     case res::ControlKind::Text: {
         const QString text = ControlText(control);
-        auto* label = new QLabel((control.styles & kNoPrefix) ? text : WithoutPrefix(text), parent);
+        // A label without a buddy cannot use the mnemonic its & marks.
+        auto* label = new QLabel((control.styles & kNoPrefix) ? text : WithoutMnemonic(text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -333,7 +331,21 @@ void CDialog::CreateControls() {
     }
 }
 
+// Every click and menu command comes this way, whatever sent it. Qt 6.4
+// delivers a button's animated click (its mnemonic's, for one) 100 ms after
+// it was asked for, without asking whether the button is still enabled, and
+// a screen reader reaches controls behind a modal box: so a command is taken
+// only if a click on its control or menu item would reach the window now.
+bool CDialog::TakesCommand(int id) const {
+    if (const QWidget* control = GetDlgItem(id))
+        return TakesInput(control);
+    const QAction* item = Action(id);
+    return item && item->isEnabled() && item->isVisible() && TakesInput(this);
+}
+
 void CDialog::DispatchCommand(int id) {
+    if (!TakesCommand(id))
+        return;
     ++m_handling;
     OnCommand(id);
     --m_handling;

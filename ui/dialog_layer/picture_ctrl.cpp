@@ -4,11 +4,11 @@
 #include "ui/dialog_layer/picture_ctrl.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "res/dialogs/dialog_template.h"
+#include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/picture_accessible.h"
 #include "ui/pictures/picture_cache.h"
 #include "ui/pictures/place_borders.h"
@@ -54,11 +54,7 @@ bool CPictureCtrl::ReportsClicks() const {
 }
 
 void CPictureCtrl::Press() {
-    // A modal window over this one keeps the mouse from it.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!isVisible() || !isEnabled() || (modal && modal != window()))
-        return;
-    emit clicked();
+    PressSoon(this, [this] { emit clicked(); });
 }
 
 void CPictureCtrl::FollowPixelRatio() {

@@ -35,8 +35,9 @@ public:
 
     // With the notify style.
     bool ReportsClicks() const;
-    // A click from outside the mouse (a screen reader's press action): it
-    // is reported only where a mouse click would reach the place.
+    // A click from outside the mouse (a screen reader's press action):
+    // taken only where a mouse click would reach the place now, and then
+    // reported once the caller has returned (PressSoon).
     void Press();
 
 signals:
