@@ -405,29 +405,48 @@ TEST(AskedForClick, ArrivesOnlyIfItsControlIsStillEnabled) {
     }
 }
 
-// A window that the modal dialog owns, beside it, is not behind it: its
-// clicks and presses arrive, until a modal box opens over both.
-TEST(BesideAModalDialog, AWindowItOwnsTakesItsClicks) {
-    CommandLog modal;
-    RunModal(modal, [&] {
-        CommandLog beside(&modal);
-        ASSERT_TRUE(ShowOnScreen(beside));
-        const auto clickAndPress = [&] {
+// A window beside a modal dialog is behind a box only where Qt keeps the
+// mouse from it: a box modal to the application blocks every window, one
+// modal to the dialog blocks the windows the dialog owns but not a window
+// of its own. Clicks and presses follow the same rule.
+TEST(BesideAModalDialog, AWindowTakesItsClicksUnlessABoxBlocksIt) {
+    struct Case {
+        const char* name;
+        bool owned;
+        Qt::WindowModality box;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"owned by the dialog, no box", true, Qt::NonModal, true},
+        {"owned by the dialog, a box modal to the dialog", true, Qt::WindowModal, false},
+        {"owned by the dialog, a box modal to the application", true, Qt::ApplicationModal, false},
+        {"a window of its own, no box", false, Qt::NonModal, true},
+        {"a window of its own, a box modal to the dialog", false, Qt::WindowModal, true},
+        {"a window of its own, a box modal to the application", false, Qt::ApplicationModal, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandLog modal;
+        RunModal(modal, [&] {
+            CommandLog beside(c.owned ? &modal : nullptr);
+            ASSERT_TRUE(ShowOnScreen(beside));
+            QDialog over(&modal);
+            if (c.box != Qt::NonModal) {
+                over.setWindowModality(c.box);
+                over.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+            }
             ClickInWindow(beside, beside.GetDlgItem(kGo));
             PressAccessible(ControlAccessible(beside, kGo));
             QCoreApplication::processEvents();
-        };
-        clickAndPress();
-        EXPECT_EQ(beside.commands, (std::vector<int>{kGo, kGo}));
-
-        QDialog over(&modal);
-        over.setModal(true);
-        over.show();
-        clickAndPress();
-        EXPECT_EQ(beside.commands.size(), 2u) << "a click arrived behind the box";
-        over.hide();
-        EXPECT_TRUE(modal.commands.empty());
-    });
+            EXPECT_EQ(beside.commands, (c.arrives ? std::vector<int>{kGo, kGo} : std::vector<int>{}));
+            // Behind the box or not, the dialog's own clicks never arrive.
+            PressAccessible(ControlAccessible(modal, kGo));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(modal.commands, (c.box == Qt::NonModal ? std::vector<int>{kGo} : std::vector<int>{}));
+            over.hide();
+        });
+    }
 }
 
 // The press of a button and of a menu item is the dialog layer's own; the

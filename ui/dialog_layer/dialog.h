@@ -21,11 +21,12 @@
 //   bar's commands, arrive in OnCommand(id). The base handles the standard
 //   commands res::kIdOk and res::kIdCancel by ending the dialog with them.
 //   A command arrives only from a control that is shown and enabled, or an
-//   enabled menu item, and only while no modal window is open but this one
-//   or one that owns it: so never from a disabled button, nor behind a
-//   message box or a dialog run over this one. A screen reader's press of a button, a notifying picture
-//   or a menu item is taken or refused at once; a press taken sends its
-//   command just after the call has returned, by the same checks.
+//   enabled menu item, and only while no modal window blocks this one (as
+//   below): so never from a disabled button, nor behind a message box or a
+//   dialog run over this one. A screen reader's press of a button, a
+//   notifying picture or a menu item is taken or refused at once; a press
+//   taken sends its command just after the call has returned, by the same
+//   checks.
 // - EndDialog(result) called while a command is being handled ends the run
 //   once that handler has returned, so the handler and its later display
 //   changes still run and show, also through modal boxes it opens; the

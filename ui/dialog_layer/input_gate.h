@@ -13,9 +13,9 @@
 class QWidget;
 
 // Whether a click on control would reach its window now: the control is
-// shown and enabled, and no modal window is open but its own window (a
-// dialog that runs modally is that window itself) or one that owns it, as
-// a window beside a modal table that the table owns.
+// shown and enabled, and no modal window that blocks its window is open
+// (one blocks its owners, or every window when modal to the application;
+// never itself, nor a window it owns).
 bool TakesInput(const QWidget* control);
 
 // A press from outside the mouse and the keys, such as a screen reader's
