@@ -139,7 +139,7 @@
     <name>Game</name>
     <message>
         <source>No more cards on hands</source>
-        <translation>V rukou už nejsou žádné karty</translation>
+        <translation>Karty v ruce došly</translation>
     </message>
     <message>
         <source>Fine, your move now</source>

@@ -139,7 +139,7 @@
     <name>Game</name>
     <message>
         <source>No more cards on hands</source>
-        <translation>Nikt nie ma już kart na ręce</translation>
+        <translation>Skończyły się karty na ręce</translation>
     </message>
     <message>
         <source>Fine, your move now</source>

@@ -139,7 +139,7 @@
     <name>Game</name>
     <message>
         <source>No more cards on hands</source>
-        <translation>V rukách už nie sú žiadne karty</translation>
+        <translation>Karty v ruke sa minuli</translation>
     </message>
     <message>
         <source>Fine, your move now</source>
