@@ -380,7 +380,7 @@ keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>cards left in the deck</source>
-        <translation>Karten übrig im Stapel</translation>
+        <translation>Karten noch im Stapel</translation>
     </message>
     <message>
         <source>cards in the trash</source>

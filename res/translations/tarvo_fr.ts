@@ -380,7 +380,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>cards left in the deck</source>
-        <translation>cartes restant dans la pioche</translation>
+        <translation>cartes restantes dans la pioche</translation>
     </message>
     <message>
         <source>cards in the trash</source>
