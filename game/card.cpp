@@ -25,9 +25,8 @@ int IndexOf(const char* text, const char (&block)[Rows][Width]) {
 
 }  // namespace
 
-const char* const kRankTexts[9] = {kRankBlock[0], kRankBlock[1], kRankBlock[2],
-                                   kRankBlock[3], kRankBlock[4], kRankBlock[5],
-                                   kRankBlock[6], kRankBlock[7], kRankBlock[8]};
+const char* const kRankTexts[9] = {kRankBlock[0], kRankBlock[1], kRankBlock[2], kRankBlock[3], kRankBlock[4],
+                                   kRankBlock[5], kRankBlock[6], kRankBlock[7], kRankBlock[8]};
 const char* const kSuitTexts[4] = {kSuitBlock[0], kSuitBlock[1], kSuitBlock[2], kSuitBlock[3]};
 
 int card_texts::RankValueOfText(const char* rank) {

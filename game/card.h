@@ -32,12 +32,11 @@ namespace card_texts {
 // The window shows them translated, the rank letters as a card's corner
 // shows them.
 inline constexpr char kRankBlock[9][4] = {
-    TRANSLATABLE("Cards", "6"), TRANSLATABLE("Cards", "7"), TRANSLATABLE("Cards", "8"),
+    TRANSLATABLE("Cards", "6"), TRANSLATABLE("Cards", "7"),  TRANSLATABLE("Cards", "8"),
     TRANSLATABLE("Cards", "9"), TRANSLATABLE("Cards", "10"), TRANSLATABLE("Cards", "J"),
-    TRANSLATABLE("Cards", "Q"), TRANSLATABLE("Cards", "K"), TRANSLATABLE("Cards", "A")};
-inline constexpr char kSuitBlock[4][16] = {
-    TRANSLATABLE("Cards", "hearts"), TRANSLATABLE("Cards", "diamonds"),
-    TRANSLATABLE("Cards", "clubs"), TRANSLATABLE("Cards", "spades")};
+    TRANSLATABLE("Cards", "Q"), TRANSLATABLE("Cards", "K"),  TRANSLATABLE("Cards", "A")};
+inline constexpr char kSuitBlock[4][16] = {TRANSLATABLE("Cards", "hearts"), TRANSLATABLE("Cards", "diamonds"),
+                                           TRANSLATABLE("Cards", "clubs"), TRANSLATABLE("Cards", "spades")};
 
 // The row of block that text is, or -1 when text lies outside the block.
 template <std::size_t Rows, std::size_t Width>

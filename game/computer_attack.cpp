@@ -33,8 +33,7 @@ std::uint8_t Game::ChooseLead() {
     // A low card of the suit the player has just failed to beat.
     if (s.m_suitRemembered) {
         choice = LowestRankChoice(s, [&](const Card& card) {
-            return std::strstr(card.suit, s.m_rememberedSuit.data()) != nullptr &&
-                   RankHigher("Q", card.rank);
+            return std::strstr(card.suit, s.m_rememberedSuit.data()) != nullptr && RankHigher("Q", card.rank);
         });
     }
     s.m_suitRemembered = 0;

@@ -12,9 +12,8 @@ void Game::ComputerDefend() {
     if (s.m_defenceCount >= s.m_attackCount) return;
     const Card& attack = s.m_attack[s.m_attackCount - 1];
 
-    std::uint8_t choice = LowestRankChoice(s, [&](const Card& card) {
-        return card.suit == attack.suit && RankHigher(card.rank, attack.rank);
-    });
+    std::uint8_t choice = LowestRankChoice(
+        s, [&](const Card& card) { return card.suit == attack.suit && RankHigher(card.rank, attack.rank); });
     if (choice == kNoCard && !SameSuitText(attack.suit, s.m_trump.suit)) {
         // While the deck is big the computer spends only its 6s and 7s of
         // trumps on other suits, and rather takes than a higher trump.

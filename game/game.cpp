@@ -100,8 +100,10 @@ void Game::DealTo(Side side, std::uint8_t n) {
     // Some thirty slots at every deal: unrolled, the loop costs half.
     const Picture empty = s.m_emptyPicture;
 #pragma GCC unroll 6
-    for (int i = c; i < kHandSlots; ++i) hand.cards[i].picture = empty;
-    for (int j = 0; j < k; ++j) hand.cards[c + j] = s.m_deck[s.m_deckCount + j];
+    for (int i = c; i < kHandSlots; ++i)
+        hand.cards[i].picture = empty;
+    for (int j = 0; j < k; ++j)
+        hand.cards[c + j] = s.m_deck[s.m_deckCount + j];
 }
 
 void Game::StartNewGame() {

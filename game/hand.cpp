@@ -10,7 +10,8 @@ void RemoveFromHand(GameState& state, Side side, std::uint8_t index) {
     // and empty marks as moving all 36 slots; only leftovers in empty slots,
     // which nothing reads, differ.
     const std::uint8_t count = hand.count;
-    for (int i = index; i + 1 < count; ++i) hand.cards[i] = hand.cards[i + 1];
+    for (int i = index; i + 1 < count; ++i)
+        hand.cards[i] = hand.cards[i + 1];
     hand.cards[count - 1].picture = state.m_emptyPicture;
     --hand.count;
 }

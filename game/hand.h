@@ -38,8 +38,10 @@ bool RankOnTable(const GameState& state, const Card& card);
 // RankOnTable of many cards in turn.
 inline unsigned TableRanks(const GameState& state) {
     unsigned ranks = 0;
-    for (int k = 0; k < state.m_attackCount; ++k) ranks |= 1u << RankValue(state.m_attack[k].rank);
-    for (int k = 0; k < state.m_defenceCount; ++k) ranks |= 1u << RankValue(state.m_defence[k].rank);
+    for (int k = 0; k < state.m_attackCount; ++k)
+        ranks |= 1u << RankValue(state.m_attack[k].rank);
+    for (int k = 0; k < state.m_defenceCount; ++k)
+        ranks |= 1u << RankValue(state.m_defence[k].rank);
     return ranks;
 }
 

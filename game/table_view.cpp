@@ -91,16 +91,20 @@ void TableView::ShowDeckPicture(Picture picture) {
 
 void TableView::ClearTableImages() {
     const Picture empty = m_state.m_emptyPicture;
-    for (int control : controls::kAttackPlaces) ShowPicture(control, empty);
-    for (int control : controls::kDefencePlaces) ShowPicture(control, empty);
+    for (int control : controls::kAttackPlaces)
+        ShowPicture(control, empty);
+    for (int control : controls::kDefencePlaces)
+        ShowPicture(control, empty);
 }
 
 void TableView::ShowComputerHand() {
     const Picture empty = m_state.m_emptyPicture;
     const Picture back = m_state.m_backPicture;
     const int backs = std::min<int>(m_state.m_computerCount, 6);
-    for (int control : controls::kComputerPlaces) ShowPicture(control, empty);
-    for (int k = 0; k < backs; ++k) ShowPicture(controls::kComputerPlaces[k], back);
+    for (int control : controls::kComputerPlaces)
+        ShowPicture(control, empty);
+    for (int k = 0; k < backs; ++k)
+        ShowPicture(controls::kComputerPlaces[k], back);
     UpdateCounters();
 }
 
@@ -113,7 +117,8 @@ void TableView::ShowPlayerHand() {
     SortByRank(s.m_playerHand, n, s.m_emptyPicture);
 
     const Card* const page = &s.m_playerHand[s.m_handPage * 6];
-    for (int k = 0; k < 6; ++k) ShowPicture(controls::kPlayerPlaces[k], page[k].picture);
+    for (int k = 0; k < 6; ++k)
+        ShowPicture(controls::kPlayerPlaces[k], page[k].picture);
     UpdateCounters();
 }
 

@@ -22,8 +22,7 @@ constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 QImage RenderSvg(const QString& path, QSize size, qreal ratio) {
     QImageReader reader(path, "svg");
     const QSize logical = size.isValid() ? size : reader.size();
-    if (logical.isEmpty())
-        return {};
+    if (logical.isEmpty()) return {};
     reader.setScaledSize(logical * ratio);
     QImage image = reader.read().convertToFormat(kFormat);
     image.setDevicePixelRatio(ratio);
@@ -43,8 +42,7 @@ QByteArray PixelBytes(const QImage& image) {
 
 QImage PixelImage(QByteArray bytes) {
     const qint64 size = bytes.size();
-    if (size < kHeader)
-        return {};
+    if (size < kHeader) return {};
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 width = qFromLittleEndian<std::uint32_t>(data);
     const qint64 height = qFromLittleEndian<std::uint32_t>(data + 4);
@@ -63,7 +61,6 @@ QImage PixelImage(QByteArray bytes) {
 QString PixelName(const QString& svgName, QSize size) {
     QString name = svgName;
     name.chop(4);  // ".svg"
-    if (size.isValid())
-        name += QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    if (size.isValid()) name += QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
     return name + QStringLiteral(".raw");
 }

@@ -12,7 +12,8 @@ namespace {
 void CompleteGames(benchmark::State& bench) {
     Table table(1);
     std::int64_t events = 0;
-    for (auto _ : bench) events += table.PlayGame();
+    for (auto _ : bench)
+        events += table.PlayGame();
     bench.SetItemsProcessed(bench.iterations());
     bench.counters["events/game"] = static_cast<double>(events) / static_cast<double>(bench.iterations());
 }

@@ -14,7 +14,8 @@ namespace {
 
 long long PlayGames(Table& table, int games) {
     long long events = 0;
-    for (int i = 0; i < games; ++i) events += table.PlayGame();
+    for (int i = 0; i < games; ++i)
+        events += table.PlayGame();
     return events;
 }
 

@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--label") == 0) new QLabel(QStringLiteral("Tarvo game"), &dialog);
     int width = 0;
     int height = 0;
-    if (argc > 3 && std::strcmp(argv[2], "--size") == 0 && std::sscanf(argv[3], "%dx%d", &width, &height) == 2)
+    if (argc > 3 && std::strcmp(argv[2], "--size") == 0 &&
+        std::sscanf(argv[3], "%dx%d", &width, &height) == 2)
         dialog.setFixedSize(width, height);
     dialog.exec();
     return 0;

@@ -20,15 +20,18 @@ std::vector<std::string> FontFoldersWithoutValidCache() {
     // checks it against its folder and writes nothing.
     const auto check = [&](const fs::path& folder) {
         FcCache* cache = FcDirCacheLoad(reinterpret_cast<const FcChar8*>(folder.c_str()), config, nullptr);
-        if (cache) FcDirCacheUnload(cache);
-        else stale.push_back(folder.string());
+        if (cache)
+            FcDirCacheUnload(cache);
+        else
+            stale.push_back(folder.string());
     };
     for (FcChar8* top; (top = FcStrListNext(folders));) {
         std::error_code error;
         const fs::path root(reinterpret_cast<const char*>(top));
         if (!fs::is_directory(root, error)) continue;
         check(root);
-        for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+             it.increment(error)) {
             if (it->is_directory(error)) check(it->path());
         }
     }

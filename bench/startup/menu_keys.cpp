@@ -37,8 +37,8 @@ xcb_keycode_t MenuKeys::Keycode(std::uint32_t keysym) const {
 }
 
 void MenuKeys::Press(xcb_keycode_t key, bool down) {
-    xcb_test_fake_input(m_connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, 0);
+    xcb_test_fake_input(m_connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE,
+                        0, 0, 0);
 }
 
 void MenuKeys::AltLetter(char letter) {

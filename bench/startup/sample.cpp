@@ -20,7 +20,8 @@ std::optional<std::pair<double, double>> MedianInterval(std::vector<double> valu
     double tail = 0;
     std::size_t below = 0;  // values left out on each side
     for (std::size_t j = 0; j < n; ++j) {
-        tail += std::exp(std::lgamma(n + 1.0) - std::lgamma(j + 1.0) - std::lgamma(n - j + 1.0) - n * std::log(2.0));
+        tail += std::exp(std::lgamma(n + 1.0) - std::lgamma(j + 1.0) - std::lgamma(n - j + 1.0) -
+                         n * std::log(2.0));
         if (tail > 0.025) break;
         below = j + 1;
     }

@@ -59,7 +59,8 @@ std::string LoadAverage() {
 
 pid_t Spawn(std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -111,7 +112,8 @@ void RunOnce(WindowWatch& watch, Program& program, bool keep) {
 long MenuNewGamesGrowth(WindowWatch& watch, std::vector<std::string> argv, int games) {
     watch.Reset();
     const pid_t pid = Spawn(argv);
-    if (!watch.Wait(Clock::now() + std::chrono::seconds(20))) Failed(pid, argv[0], "showed no window within 20 s");
+    if (!watch.Wait(Clock::now() + std::chrono::seconds(20)))
+        Failed(pid, argv[0], "showed no window within 20 s");
     MenuKeys keys(watch.Connection());
     const auto settled = [pid] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -151,7 +153,8 @@ void PrintRow(const char* label, const std::vector<double>& values, const char* 
 
 void PrintRatio(const char* label, const std::vector<double>& of, const std::vector<double>& to) {
     std::vector<double> ratios;
-    for (std::size_t i = 0; i < of.size(); ++i) ratios.push_back(of[i] / to[i]);
+    for (std::size_t i = 0; i < of.size(); ++i)
+        ratios.push_back(of[i] / to[i]);
     const Summary s = Summarize(ratios);
     std::printf("  %-34s %4zu %8.3f %8.3f %8.3f", label, s.n, s.median, s.min, s.max);
     if (const auto interval = MedianInterval(ratios))
@@ -199,13 +202,16 @@ int main(int argc, char** argv) {
     const std::string loadAfter = LoadAverage();
 
     const Program& game = programs[0];
-    std::printf("start-up on an X display: %d cycles of the %zu programs in rotating order after a warm-up "
-                "round, on %d CPUs; load average %s before, %s after\n",
-                cycles, count, usable, loadBefore.c_str(), loadAfter.c_str());
+    std::printf(
+        "start-up on an X display: %d cycles of the %zu programs in rotating order after a warm-up "
+        "round, on %d CPUs; load average %s before, %s after\n",
+        cycles, count, usable, loadBefore.c_str(), loadAfter.c_str());
     std::printf("%-36s %4s %8s %8s %8s\n", "first frame (X damage), ms", "n", "median", "min", "max");
-    for (const Program& p : programs) PrintRow(p.name, p.milliseconds, "%8.1f %8.1f %8.1f");
+    for (const Program& p : programs)
+        PrintRow(p.name, p.milliseconds, "%8.1f %8.1f %8.1f");
     std::printf("%-36s %4s %8s %8s %8s\n", "memory 1 s after map, KiB", "n", "median", "min", "max");
-    for (const Program& p : programs) PrintRow(p.name, p.residentKiB, "%8.0f %8.0f %8.0f");
+    for (const Program& p : programs)
+        PrintRow(p.name, p.residentKiB, "%8.0f %8.0f %8.0f");
     std::printf("%-36s %4s %8s %8s %8s   %s\n", "ratios within a cycle", "n", "median", "min", "max",
                 "95% interval of the median");
     for (std::size_t k = 1; k < count; ++k) {

@@ -22,15 +22,16 @@ WindowWatch::WindowWatch() {
     m_connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(m_connection)) Fail("cannot open the X display");
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
     m_root = screens.data->root;
 
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_connection, &xcb_damage_id);
     if (!damage || !damage->present) Fail("the X display has no DAMAGE extension");
     m_damageEvent = damage->first_event;
     xcb_damage_query_version_reply_t* version = xcb_damage_query_version_reply(
-        m_connection, xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr);
+        m_connection,
+        xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr);
     if (!version) Fail("the X display's DAMAGE extension does not answer");
     std::free(version);
 
@@ -46,7 +47,8 @@ WindowWatch::~WindowWatch() {
 
 void WindowWatch::Reset() {
     xcb_flush(m_connection);
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) std::free(event);
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+        std::free(event);
     m_tracked.clear();
     m_mapped.clear();
     m_mappedAt.reset();
@@ -88,7 +90,8 @@ void WindowWatch::Handle(xcb_generic_event_t* event, std::optional<FirstFrame>& 
             m_popupsUnmapped.push_back(unmapped->window);
     } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
         auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-        if (!seen && m_mappedAt && m_mapped.count(damage->drawable)) seen = FirstFrame{*m_mappedAt, Clock::now()};
+        if (!seen && m_mappedAt && m_mapped.count(damage->drawable))
+            seen = FirstFrame{*m_mappedAt, Clock::now()};
         ++m_damaged[damage->drawable];
         // Empty again, so that the next drawing is reported too.
         xcb_damage_subtract(m_connection, damage->damage, XCB_NONE, XCB_NONE);
@@ -108,7 +111,8 @@ bool WindowWatch::WaitUntil(Done done, Clock::time_point deadline, std::optional
         }
         if (done()) return true;
         if (xcb_connection_has_error(m_connection)) Fail("lost the X display");
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         pollfd ready{fd, POLLIN, 0};
         poll(&ready, 1, static_cast<int>(left));

@@ -86,24 +86,24 @@ struct DialogTemplate {
 };
 
 // Shorthands that keep a template a readable table.
-constexpr ControlTemplate PictureControl(int id, int x, int y, int width, int height,
-                                         unsigned styles, int picture) {
+constexpr ControlTemplate PictureControl(int id, int x, int y, int width, int height, unsigned styles,
+                                         int picture) {
     return {id, ControlKind::Picture, x, y, width, height, styles, picture, ""};
 }
-constexpr ControlTemplate IconControl(int id, int x, int y, int width, int height,
-                                      unsigned styles, int picture) {
+constexpr ControlTemplate IconControl(int id, int x, int y, int width, int height, unsigned styles,
+                                      int picture) {
     return {id, ControlKind::Icon, x, y, width, height, styles, picture, ""};
 }
-constexpr ControlTemplate TextControl(int id, int x, int y, int width, int height,
-                                      unsigned styles, const char* text) {
+constexpr ControlTemplate TextControl(int id, int x, int y, int width, int height, unsigned styles,
+                                      const char* text) {
     return {id, ControlKind::Text, x, y, width, height, styles, 0, text};
 }
-constexpr ControlTemplate ButtonControl(int id, int x, int y, int width, int height,
-                                        unsigned styles, const char* text) {
+constexpr ControlTemplate ButtonControl(int id, int x, int y, int width, int height, unsigned styles,
+                                        const char* text) {
     return {id, ControlKind::Button, x, y, width, height, styles, 0, text};
 }
-constexpr ControlTemplate EditControl(int id, int x, int y, int width, int height,
-                                      unsigned styles, const char* text) {
+constexpr ControlTemplate EditControl(int id, int x, int y, int width, int height, unsigned styles,
+                                      const char* text) {
     return {id, ControlKind::Edit, x, y, width, height, styles, 0, text};
 }
 

@@ -87,7 +87,12 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kTableDialog{
-    TRANSLATABLE("TableDialog", "Tarvo game"), 423, 319, frame::kMinimizeBox, &kTableMenu, kControls,
+    TRANSLATABLE("TableDialog", "Tarvo game"),
+    423,
+    319,
+    frame::kMinimizeBox,
+    &kTableMenu,
+    kControls,
     "TableDialog",
 };
 

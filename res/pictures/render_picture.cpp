@@ -23,8 +23,7 @@ bool WriteRaw(const QImage& image, const QString& path) {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const QString output = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     const bool raw = output.endsWith(QLatin1String(".raw"));
     const bool png = output.endsWith(QLatin1String(".png"));
@@ -42,7 +41,8 @@ int main(int argc, char** argv)
     if (!sized || size > 0)
         image = RenderSvg(QString::fromLocal8Bit(argv[1]), sized ? QSize(size, size) : QSize(), 1.0);
     if (image.isNull()) {
-        std::fprintf(stderr, "%s: cannot render %s%s%s\n", argv[0], argv[1], sized ? " at " : "", sized ? argv[3] : "");
+        std::fprintf(stderr, "%s: cannot render %s%s%s\n", argv[0], argv[1], sized ? " at " : "",
+                     sized ? argv[3] : "");
         return 1;
     }
     const bool written = raw ? WriteRaw(image, output) : image.save(output, "PNG");

@@ -7,18 +7,20 @@
 
 namespace res {
 
-const char* const kChangeLog = TRANSLATABLE("HistoryDialog",
-    "1 November 2001: version 0.2\r\n"
-    "Changes:\r\n"
-    "* Bugs with displaying player's cards are fixed.\r\n"
-    "* Added: this history, hyperlinks in \"about\" window, 'new game' menu and new icon. \r\n"
-    "* Computer became smarter.\r\n"
-    "* Player's cards are sorted\r\n"
-    "* Buttons disabling bug is fixed.\r\n"
-    "\r\n"
-    "30 October 2001: version 0.1");
+const char* const kChangeLog =
+    TRANSLATABLE("HistoryDialog",
+                 "1 November 2001: version 0.2\r\n"
+                 "Changes:\r\n"
+                 "* Bugs with displaying player's cards are fixed.\r\n"
+                 "* Added: this history, hyperlinks in \"about\" window, 'new game' menu and new icon. \r\n"
+                 "* Computer became smarter.\r\n"
+                 "* Player's cards are sorted\r\n"
+                 "* Buttons disabling bug is fixed.\r\n"
+                 "\r\n"
+                 "30 October 2001: version 0.1");
 
-const char kHowToPlay[] = TRANSLATABLE("HowToPlayDialog",
+const char kHowToPlay[] = TRANSLATABLE(
+    "HowToPlayDialog",
     "You play against the computer with a deck of 36 cards: 6 up to ace in four suits. "
     "The deck is shuffled for every game, its bottom card is turned up (the master card), "
     "and its suit is trumps for the whole game. Each side gets six cards.\n"

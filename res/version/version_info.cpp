@@ -7,9 +7,10 @@
 // version; the string table writes them as "1, 0, 0, 1".
 #define TARVO_TEXT(x) #x
 #define TARVO_NUMBER_TEXT(x) TARVO_TEXT(x)
-#define TARVO_VERSION_TEXT                                                          \
-    TARVO_NUMBER_TEXT(TARVO_VERSION_MAJOR) ", " TARVO_NUMBER_TEXT(TARVO_VERSION_MINOR) \
-    ", " TARVO_NUMBER_TEXT(TARVO_VERSION_PATCH) ", " TARVO_NUMBER_TEXT(TARVO_VERSION_BUILD)
+#define TARVO_VERSION_TEXT                                              \
+    TARVO_NUMBER_TEXT(TARVO_VERSION_MAJOR)                              \
+    ", " TARVO_NUMBER_TEXT(TARVO_VERSION_MINOR) ", " TARVO_NUMBER_TEXT( \
+        TARVO_VERSION_PATCH) ", " TARVO_NUMBER_TEXT(TARVO_VERSION_BUILD)
 
 namespace res {
 

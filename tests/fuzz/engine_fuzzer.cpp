@@ -45,10 +45,14 @@ private:
 PlayerEvent EventOf(std::uint8_t byte) {
     if (byte >= 250) return {Action::NewGame, 0};
     switch (byte % 9) {
-    case 6: return {Action::Ok, 0};
-    case 7: return {Action::Take, 0};
-    case 8: return {Action::Scroll, 0};
-    default: return {Action::HandPlace, byte % 9};
+    case 6:
+        return {Action::Ok, 0};
+    case 7:
+        return {Action::Take, 0};
+    case 8:
+        return {Action::Scroll, 0};
+    default:
+        return {Action::HandPlace, byte % 9};
     }
 }
 

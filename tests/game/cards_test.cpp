@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/case_name.h"
 #include "game/card.h"
 #include "game/resource_ids.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -102,16 +102,16 @@ TEST_P(BeatsTest, FollowsTheBeatingRule) {
     EXPECT_EQ(Beats(card, attack, trump), c.beats) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, BeatsTest, ::testing::Values(
-    BeatsCase{"higher card of the same suit", R10, S, R9, S, true},
-    BeatsCase{"lower card of the same suit", R9, S, R10, S, false},
-    BeatsCase{"equal rank of the same suit", R9, S, R9, S, false},
-    BeatsCase{"trump 6 on a non-trump ace", R6, H, RA, C, true},
-    BeatsCase{"non-trump ace on a trump 6", RA, C, R6, H, false},
-    BeatsCase{"higher card of a third suit", RA, D, R9, C, false},
-    BeatsCase{"trump queen on a trump jack", RQ, H, RJ, H, true},
-    BeatsCase{"trump queen on a trump king", RQ, H, RK, H, false}),
-    NamedByWhat{});
+INSTANTIATE_TEST_SUITE_P(Cards, BeatsTest,
+                         ::testing::Values(BeatsCase{"higher card of the same suit", R10, S, R9, S, true},
+                                           BeatsCase{"lower card of the same suit", R9, S, R10, S, false},
+                                           BeatsCase{"equal rank of the same suit", R9, S, R9, S, false},
+                                           BeatsCase{"trump 6 on a non-trump ace", R6, H, RA, C, true},
+                                           BeatsCase{"non-trump ace on a trump 6", RA, C, R6, H, false},
+                                           BeatsCase{"higher card of a third suit", RA, D, R9, C, false},
+                                           BeatsCase{"trump queen on a trump jack", RQ, H, RJ, H, true},
+                                           BeatsCase{"trump queen on a trump king", RQ, H, RK, H, false}),
+                         NamedByWhat{});
 
 // The numbers themselves are pinned in resource_ids_test.cpp.
 TEST(CardPictureNumber, MatchesThePictureResources) {

@@ -63,7 +63,8 @@ void AddCard(Checksum& sum, const Card& card) {
 
 void AddCards(Checksum& sum, const Card* cards, int count) {
     sum.Add(static_cast<std::uint64_t>(count));
-    for (int i = 0; i < count; ++i) AddCard(sum, cards[i]);
+    for (int i = 0; i < count; ++i)
+        AddCard(sum, cards[i]);
 }
 
 // What the record holds: every counter and flag, every valid card, and the
@@ -71,8 +72,8 @@ void AddCards(Checksum& sum, const Card* cards, int count) {
 // count mean nothing and are left out.
 void AddState(Checksum& sum, const GameState& s) {
     for (const std::uint8_t counter :
-         {s.m_playerDefends, s.m_computerCount, s.m_playerCount, s.m_deckCount, s.m_handPage,
-          s.m_trashCount, s.m_result, s.m_suitRemembered, s.m_attackCount, s.m_defenceCount}) {
+         {s.m_playerDefends, s.m_computerCount, s.m_playerCount, s.m_deckCount, s.m_handPage, s.m_trashCount,
+          s.m_result, s.m_suitRemembered, s.m_attackCount, s.m_defenceCount}) {
         sum.Add(counter);
     }
     if (s.m_suitRemembered) sum.Add(std::string_view(s.m_rememberedSuit.data()));
@@ -138,7 +139,8 @@ private:
 
 // The logged operations of the last event, then the record.
 void AddEvent(Checksum& sum, RecordingView& view, const GameState& state) {
-    for (const std::string& entry : view.Log()) sum.Add(entry);
+    for (const std::string& entry : view.Log())
+        sum.Add(entry);
     view.ClearLog();
     AddState(sum, state);
 }

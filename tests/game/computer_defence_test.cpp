@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/table_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/state_checks.h"
-#include "tests/game/table_fixture.h"
 
 namespace {
 
@@ -38,16 +38,18 @@ TEST_P(DefenceChoiceTest, BeatsWithTheLowestFittingCardOrTakes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputerDefence, DefenceChoiceTest, ::testing::Values(
-    ChoiceCase{"lowest higher card of the suit", "6c", 20, "8h", {"10h", "9h", "Jh", "6c"}, "9h"},
-    ChoiceCase{"the suit before a trump", "6h", 20, "9s", {"7h", "As"}, "As"},
-    ChoiceCase{"trump 6 with a big deck", "Ah", 12, "9s", {"8h", "6h", "7s"}, "6h"},
-    ChoiceCase{"no trump 8 with a deck of 12", "Ah", 12, "9s", {"8h", "7s"}, ""},
-    ChoiceCase{"no trump 8 with a deck of 10", "Ah", 10, "9s", {"8h", "7s"}, ""},
-    ChoiceCase{"trump 8 with a deck of 9", "Ah", 9, "9s", {"8h", "7s"}, "8h"},
-    ChoiceCase{"lowest trump of any rank late", "Ah", 0, "9s", {"Kh", "Jh", "Qh"}, "Jh"},
-    ChoiceCase{"a trump only by a higher trump", "Ah", 5, "9h", {"Jh", "10h", "6s"}, "10h"},
-    ChoiceCase{"a trump taken when nothing is higher", "Ah", 5, "9h", {"7h", "As"}, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    ComputerDefence, DefenceChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"lowest higher card of the suit", "6c", 20, "8h", {"10h", "9h", "Jh", "6c"}, "9h"},
+        ChoiceCase{"the suit before a trump", "6h", 20, "9s", {"7h", "As"}, "As"},
+        ChoiceCase{"trump 6 with a big deck", "Ah", 12, "9s", {"8h", "6h", "7s"}, "6h"},
+        ChoiceCase{"no trump 8 with a deck of 12", "Ah", 12, "9s", {"8h", "7s"}, ""},
+        ChoiceCase{"no trump 8 with a deck of 10", "Ah", 10, "9s", {"8h", "7s"}, ""},
+        ChoiceCase{"trump 8 with a deck of 9", "Ah", 9, "9s", {"8h", "7s"}, "8h"},
+        ChoiceCase{"lowest trump of any rank late", "Ah", 0, "9s", {"Kh", "Jh", "Qh"}, "Jh"},
+        ChoiceCase{"a trump only by a higher trump", "Ah", 5, "9h", {"Jh", "10h", "6s"}, "10h"},
+        ChoiceCase{"a trump taken when nothing is higher", "Ah", 5, "9h", {"7h", "As"}, ""}),
     NamedByWhat{});
 
 class ComputerDefenceTest : public TableTest {};
@@ -57,18 +59,22 @@ TEST_F(ComputerDefenceTest, BeatenCardLeavesTheRoundOpenForOk) {
 
     game.OnHandCard(0);
 
-    EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(0, " + Pic("8s") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
-        "ShowDefenceCard(0, " + Pic("9s") + ")", "ShowComputerHand()", logged::EnableButton(kOkButton, true),
-        "SetHint(\"Press OK to end your move, or add another card\")"}));
+    EXPECT_EQ(view.Log(),
+              (std::vector<std::string>{"ShowAttackCard(0, " + Pic("8s") + ")",
+                                        logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
+                                        "ShowDefenceCard(0, " + Pic("9s") + ")", "ShowComputerHand()",
+                                        logged::EnableButton(kOkButton, true),
+                                        "SetHint(\"Press OK to end your move, or add another card\")"}));
     EXPECT_EQ(ComputerHand(), (std::vector<std::string>{"Ks", "Ad"}));
     EXPECT_EQ(state.m_computerHand[2].picture, state.m_emptyPicture);
     EXPECT_EQ(state.m_playerDefends, 0);
 }
 
 TEST_F(ComputerDefenceTest, TakesTheTableInPairOrderAndThePlayerLeadsAgain) {
-    Arrange({.computer = {"Ad", "Ac"}, .player = {"9h", "Ks", "Qs"},
-             .attack = {"7c", "9s"}, .defence = {"8c", "10s"}});
+    Arrange({.computer = {"Ad", "Ac"},
+             .player = {"9h", "Ks", "Qs"},
+             .attack = {"7c", "9s"},
+             .defence = {"8c", "10s"}});
     view.EnableButton(kOkButton, true);
     view.ClearLog();
     const int trash = state.m_trashCount;
@@ -76,10 +82,12 @@ TEST_F(ComputerDefenceTest, TakesTheTableInPairOrderAndThePlayerLeadsAgain) {
     game.OnHandCard(0);  // the nine of hearts, a trump: nothing beats it
 
     EXPECT_EQ(ComputerHand(), (std::vector<std::string>{"Ad", "Ac", "7c", "9s", "8c", "9h", "10s"}));
-    EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(2, " + Pic("9h") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
-        "ClearTableImages()", "ShowComputerHand()", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
-        "SetHint(\"Computer couldn't beat the cards, so it's again your move\")"}));
+    EXPECT_EQ(view.Log(),
+              (std::vector<std::string>{
+                  "ShowAttackCard(2, " + Pic("9h") + ")", logged::EnableButton(kScrollButton, false),
+                  "ShowPlayerHand()", "ClearTableImages()", "ShowComputerHand()",
+                  logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
+                  "SetHint(\"Computer couldn't beat the cards, so it's again your move\")"}));
     EXPECT_EQ(state.m_playerCount, 6);
     EXPECT_EQ(state.m_trashCount, trash);
     EXPECT_EQ(state.m_playerDefends, 0);
@@ -96,8 +104,10 @@ TEST_F(ComputerDefenceTest, TakingDoesNotRefillAFullHand) {
 }
 
 TEST_F(ComputerDefenceTest, SixthPairClosesTheRoundAtOnce) {
-    Arrange({.computer = {"10d", "Ks", "Qd"}, .player = {"9d", "Kc", "Qc"},
-             .attack = {"6c", "6d", "7s", "9s", "8c"}, .defence = {"7c", "8d", "9c", "Js", "10c"},
+    Arrange({.computer = {"10d", "Ks", "Qd"},
+             .player = {"9d", "Kc", "Qc"},
+             .attack = {"6c", "6d", "7s", "9s", "8c"},
+             .defence = {"7c", "8d", "9c", "Js", "10c"},
              .deck = {"6h", "7h", "8h", "9h", "10h", "Jh", "Qh", "Kh", "Ah", "7d"}});
     const int trash = state.m_trashCount;
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/table_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/state_checks.h"
-#include "tests/game/table_fixture.h"
 
 namespace {
 
@@ -50,11 +50,11 @@ TEST(StartNewGame, RunsItsFourteenStepsInOrder) {
         expected.push_back("LoadPicture(" +
                            std::to_string(CardPictureNumber(kRankTexts[i % 9], kSuitTexts[i / 9])) + ")");
     }
-    expected.insert(expected.end(), {
-        logged::ShowTrumpPicture(kCardPictures[kHearts][kSix]), logged::LoadPicture(kMarbledBack),
-        logged::LoadPicture(kFelt), logged::ShowDeckPicture(kMarbledBack), "ClearTableImages()",
-        logged::EnableButton(kScrollButton, false), "ShowComputerHand()", "ShowPlayerHand()",
-        "UpdateCounters()", "SetHint(\"Your move...\")"});
+    expected.insert(expected.end(), {logged::ShowTrumpPicture(kCardPictures[kHearts][kSix]),
+                                     logged::LoadPicture(kMarbledBack), logged::LoadPicture(kFelt),
+                                     logged::ShowDeckPicture(kMarbledBack), "ClearTableImages()",
+                                     logged::EnableButton(kScrollButton, false), "ShowComputerHand()",
+                                     "ShowPlayerHand()", "UpdateCounters()", "SetHint(\"Your move...\")"});
     EXPECT_EQ(view.Log(), expected);
     EXPECT_EQ(view.first, (std::vector<std::string>{"36", "0", "0", "0"}));
 
@@ -83,8 +83,12 @@ TEST(StartNewGame, RunsItsFourteenStepsInOrder) {
 class DealTest : public TableTest {};
 
 TEST_F(DealTest, ResetCountersSetsTheStartingCountsOnly) {
-    Arrange({.computer = {"7s"}, .player = {"8s"}, .attack = {"9s"}, .defence = {"10s"},
-             .deckCount = 3, .playerDefends = 1});
+    Arrange({.computer = {"7s"},
+             .player = {"8s"},
+             .attack = {"9s"},
+             .defence = {"10s"},
+             .deckCount = 3,
+             .playerDefends = 1});
     state.m_handPage = 2;
     state.m_result = ResultAnnounced;
     state.m_suitRemembered = 1;
@@ -109,8 +113,12 @@ TEST_F(DealTest, ResetCountersSetsTheStartingCountsOnly) {
 }
 
 TEST_F(DealTest, NewGameInTheMiddleOfARoundDropsTheTable) {
-    Arrange({.computer = {"7s", "Kd"}, .player = {"8s", "Ac", "6d", "7d", "8d", "9d", "10d"},
-             .attack = {"9s", "Qh"}, .defence = {"10s"}, .deckCount = 5, .playerDefends = 1});
+    Arrange({.computer = {"7s", "Kd"},
+             .player = {"8s", "Ac", "6d", "7d", "8d", "9d", "10d"},
+             .attack = {"9s", "Qh"},
+             .defence = {"10s"},
+             .deckCount = 5,
+             .playerDefends = 1});
     view.EnableButton(controls::kTakeButton, true);
     view.EnableButton(controls::kScrollButton, true);
     view.ClearLog();
@@ -120,7 +128,8 @@ TEST_F(DealTest, NewGameInTheMiddleOfARoundDropsTheTable) {
     const std::vector<std::string>& log = view.Log();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-              (std::vector<std::string>{logged::EnableButton(kOkButton, false), logged::EnableButton(kTakeButton, false),
+              (std::vector<std::string>{logged::EnableButton(kOkButton, false),
+                                        logged::EnableButton(kTakeButton, false),
                                         logged::EnableButton(kScrollButton, false)}));
     EXPECT_EQ(state.m_attackCount, 0);
     EXPECT_EQ(state.m_defenceCount, 0);
@@ -165,24 +174,62 @@ TEST_P(DealCaseTest, DealsTheTopCardsAndShowsTheDeckRunningOut) {
     EXPECT_EQ(view.Log(), c.log);
     EXPECT_TRUE(view.Messages().empty());
     const int count = c.toPlayer ? state.m_playerCount : state.m_computerCount;
-    for (int i = count; i < kHandSlots; ++i) EXPECT_EQ(hand[i].picture, state.m_emptyPicture) << i;
+    for (int i = count; i < kHandSlots; ++i)
+        EXPECT_EQ(hand[i].picture, state.m_emptyPicture) << i;
     EXPECT_EQ(CheckInvariants(state), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Deal, DealCaseTest, ::testing::Values(
-    DealCase{"six from a full deck", true, {"6h", "7h", "8h", "9h", "10h", "Jh", "Qh", "Kh"}, {}, 6,
-             {"8h", "9h", "10h", "Jh", "Qh", "Kh"}, 2, {logged::EnableButton(kScrollButton, false)}},
-    DealCase{"two of three leave the trump alone", true, {"6h", "7c", "8c"}, {"9s"}, 2,
-             {"9s", "7c", "8c"}, 1, {logged::ShowDeckPicture(kFelt), logged::EnableButton(kScrollButton, false)}},
-    DealCase{"five wanted from two", false, {"6h", "7c"}, {"9s"}, 5,
-             {"9s", "6h", "7c"}, 0, {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}},
-    DealCase{"the last card is the trump", false, {"6h"}, {"9s"}, 1,
-             {"9s", "6h"}, 0, {logged::ShowTrumpPicture(kFelt), logged::ShowDeckPicture(kFelt)}},
-    DealCase{"an empty deck moves nothing", false, {}, {"9s", "10s", "Js"}, 3,
-             {"9s", "10s", "Js"}, 0, {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}},
-    DealCase{"an empty deck still runs the Scroll rule", true, {}, {"9s"}, 5,
-             {"9s"}, 0,
-             {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)}}),
+INSTANTIATE_TEST_SUITE_P(
+    Deal, DealCaseTest,
+    ::testing::Values(DealCase{"six from a full deck",
+                               true,
+                               {"6h", "7h", "8h", "9h", "10h", "Jh", "Qh", "Kh"},
+                               {},
+                               6,
+                               {"8h", "9h", "10h", "Jh", "Qh", "Kh"},
+                               2,
+                               {logged::EnableButton(kScrollButton, false)}},
+                      DealCase{"two of three leave the trump alone",
+                               true,
+                               {"6h", "7c", "8c"},
+                               {"9s"},
+                               2,
+                               {"9s", "7c", "8c"},
+                               1,
+                               {logged::ShowDeckPicture(kFelt), logged::EnableButton(kScrollButton, false)}},
+                      DealCase{"five wanted from two",
+                               false,
+                               {"6h", "7c"},
+                               {"9s"},
+                               5,
+                               {"9s", "6h", "7c"},
+                               0,
+                               {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}},
+                      DealCase{"the last card is the trump",
+                               false,
+                               {"6h"},
+                               {"9s"},
+                               1,
+                               {"9s", "6h"},
+                               0,
+                               {logged::ShowTrumpPicture(kFelt), logged::ShowDeckPicture(kFelt)}},
+                      DealCase{"an empty deck moves nothing",
+                               false,
+                               {},
+                               {"9s", "10s", "Js"},
+                               3,
+                               {"9s", "10s", "Js"},
+                               0,
+                               {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}},
+                      DealCase{"an empty deck still runs the Scroll rule",
+                               true,
+                               {},
+                               {"9s"},
+                               5,
+                               {"9s"},
+                               0,
+                               {logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt),
+                                logged::EnableButton(kScrollButton, false)}}),
     NamedByWhat{});
 
 struct EndCase {
@@ -214,21 +261,43 @@ TEST_P(GameEndTest, AnnouncesTheResultOnceAndClosesTheTable) {
     EXPECT_TRUE(view.Closed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Deal, GameEndTest, ::testing::Values(
-    EndCase{"computer out of cards", false, {"7s", "8s"}, ResultNone,
-            {"ShowMessage(\"Computer has won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
-             logged::ShowTrumpPicture(kFelt)}, ResultComputerWon},
-    EndCase{"both out of cards, computer dealt", false, {}, ResultNone,
-            {"ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
-             logged::ShowTrumpPicture(kFelt)}, ResultNoWinner},
-    EndCase{"player out of cards", true, {"7s"}, ResultNone,
-            {"ShowMessage(\"You have won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
-             logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)}, ResultPlayerWon},
-    EndCase{"both out of cards, player dealt", true, {}, ResultNone,
-            {"ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
-             logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)}, ResultNoWinner},
-    EndCase{"already announced", false, {"7s"}, ResultAnnounced,
-            {"CloseTable()", logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)}, ResultNone}),
+INSTANTIATE_TEST_SUITE_P(
+    Deal, GameEndTest,
+    ::testing::Values(
+        EndCase{"computer out of cards",
+                false,
+                {"7s", "8s"},
+                ResultNone,
+                {"ShowMessage(\"Computer has won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+                 logged::ShowTrumpPicture(kFelt)},
+                ResultComputerWon},
+        EndCase{"both out of cards, computer dealt",
+                false,
+                {},
+                ResultNone,
+                {"ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+                 logged::ShowTrumpPicture(kFelt)},
+                ResultNoWinner},
+        EndCase{"player out of cards",
+                true,
+                {"7s"},
+                ResultNone,
+                {"ShowMessage(\"You have won\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+                 logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)},
+                ResultPlayerWon},
+        EndCase{"both out of cards, player dealt",
+                true,
+                {},
+                ResultNone,
+                {"ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
+                 logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false)},
+                ResultNoWinner},
+        EndCase{"already announced",
+                false,
+                {"7s"},
+                ResultAnnounced,
+                {"CloseTable()", logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt)},
+                ResultNone}),
     NamedByWhat{});
 
 TEST_F(DealTest, BothHandsEmptyAtARoundEndGiveExactlyOneMessage) {
@@ -237,16 +306,26 @@ TEST_F(DealTest, BothHandsEmptyAtARoundEndGiveExactlyOneMessage) {
 
     game.OnHandCard(0);
 
-    EXPECT_EQ(view.Log(), (std::vector<std::string>{
-        "ShowAttackCard(0, " + Pic("7s") + ")", logged::EnableButton(kScrollButton, false), "ShowPlayerHand()",
-        "ShowDefenceCard(0, " + Pic("9s") + ")", "ShowComputerHand()",
-        logged::EnableButton(kOkButton, false), "ClearTableImages()",
-        "ShowMessage(\"No winner this time\")", "CloseTable()", logged::ShowDeckPicture(kFelt),
-        logged::ShowTrumpPicture(kFelt), logged::EnableButton(kScrollButton, false),
-        "CloseTable()", logged::ShowDeckPicture(kFelt), logged::ShowTrumpPicture(kFelt),
-        "ShowComputerHand()", "ShowPlayerHand()",
-        logged::EnableButton(kTakeButton, true), logged::EnableButton(kOkButton, false),
-        logged::EnableButton(kTakeButton, false)}));
+    EXPECT_EQ(view.Log(), (std::vector<std::string>{"ShowAttackCard(0, " + Pic("7s") + ")",
+                                                    logged::EnableButton(kScrollButton, false),
+                                                    "ShowPlayerHand()",
+                                                    "ShowDefenceCard(0, " + Pic("9s") + ")",
+                                                    "ShowComputerHand()",
+                                                    logged::EnableButton(kOkButton, false),
+                                                    "ClearTableImages()",
+                                                    "ShowMessage(\"No winner this time\")",
+                                                    "CloseTable()",
+                                                    logged::ShowDeckPicture(kFelt),
+                                                    logged::ShowTrumpPicture(kFelt),
+                                                    logged::EnableButton(kScrollButton, false),
+                                                    "CloseTable()",
+                                                    logged::ShowDeckPicture(kFelt),
+                                                    logged::ShowTrumpPicture(kFelt),
+                                                    "ShowComputerHand()",
+                                                    "ShowPlayerHand()",
+                                                    logged::EnableButton(kTakeButton, true),
+                                                    logged::EnableButton(kOkButton, false),
+                                                    logged::EnableButton(kTakeButton, false)}));
     ASSERT_EQ(view.Messages().size(), 1u);
     EXPECT_EQ(view.Messages()[0].result, ResultNoWinner);
     EXPECT_EQ(state.m_result, ResultAnnounced);
@@ -268,7 +347,8 @@ TEST_P(ScrollRuleTest, EveryDealToPlayerSetsScrollByTheCount) {
     const ScrollCase& c = GetParam();
     Layout layout{.computer = {"As"}, .deckCount = c.deck};
     const char* cards[] = {"7s", "8s", "9s", "10s", "Js", "Qs", "Ks", "7d", "8d", "9d"};
-    for (int i = 0; i < c.held; ++i) layout.player.push_back(cards[i]);
+    for (int i = 0; i < c.held; ++i)
+        layout.player.push_back(cards[i]);
     Arrange(layout);
     view.EnableButton(kScrollButton, !c.scrollOn);
 
@@ -278,13 +358,13 @@ TEST_P(ScrollRuleTest, EveryDealToPlayerSetsScrollByTheCount) {
     EXPECT_EQ(view.Log().back(), logged::EnableButton(kScrollButton, c.scrollOn));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deal, ScrollRuleTest, ::testing::Values(
-    ScrollCase{"six dealt", 0, 10, 6, false},
-    ScrollCase{"short deck", 4, 1, 2, false},
-    ScrollCase{"nothing dealt", 3, 0, 3, false},
-    ScrollCase{"the deal that ends the game", 0, 0, 6, false},
-    ScrollCase{"a seventh card, which no caller deals", 6, 5, 1, true},
-    ScrollCase{"more than six held, nothing dealt", 8, 0, 1, true}),
-    NamedByWhat{});
+INSTANTIATE_TEST_SUITE_P(Deal, ScrollRuleTest,
+                         ::testing::Values(ScrollCase{"six dealt", 0, 10, 6, false},
+                                           ScrollCase{"short deck", 4, 1, 2, false},
+                                           ScrollCase{"nothing dealt", 3, 0, 3, false},
+                                           ScrollCase{"the deal that ends the game", 0, 0, 6, false},
+                                           ScrollCase{"a seventh card, which no caller deals", 6, 5, 1, true},
+                                           ScrollCase{"more than six held, nothing dealt", 8, 0, 1, true}),
+                         NamedByWhat{});
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "game/game.h"
+#include "tests/game/table_fixture.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/stub_random.h"
-#include "tests/game/table_fixture.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(BuildDeck, CountingStubLeavesTheBuildOrder) {
     CountingRandom random;
     Game game(t.state, t.view, &random);
     game.BuildDeck();
-    for (int i = 0; i < 36; ++i) EXPECT_EQ(NameOf(t.state.m_deck[i]), BuildCard(i)) << i;
+    for (int i = 0; i < 36; ++i)
+        EXPECT_EQ(NameOf(t.state.m_deck[i]), BuildCard(i)) << i;
     EXPECT_EQ(HeadlessView::NumberOf(t.state.m_deck[0].picture), kCardPictures[kHearts][kSix]);
     EXPECT_EQ(HeadlessView::NumberOf(t.state.m_deck[35].picture), kCardPictures[kSpades][kAce]);
 }
@@ -53,7 +54,8 @@ TEST_P(ConstantDrawTest, PutsTheAceOfSpadesAtTheBottom) {
     Game game(t.state, t.view, &random);
     game.BuildDeck();
     EXPECT_EQ(NameOf(t.state.m_deck[0]), "As");
-    for (int i = 1; i < 36; ++i) EXPECT_EQ(NameOf(t.state.m_deck[i]), BuildCard(i - 1)) << i;
+    for (int i = 1; i < 36; ++i)
+        EXPECT_EQ(NameOf(t.state.m_deck[i]), BuildCard(i - 1)) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Deck, ConstantDrawTest, ::testing::Values(0, 35),
@@ -96,7 +98,8 @@ TEST(BuildDeck, DrawsOutsideTheDeckStillGiveEveryCardOnce) {
     Game game(t.state, t.view, &random);
     game.BuildDeck();
     std::set<std::string> names;
-    for (const Card& card : t.state.m_deck) names.insert(NameOf(card));
+    for (const Card& card : t.state.m_deck)
+        names.insert(NameOf(card));
     EXPECT_EQ(names.size(), 36u);
 }
 

@@ -20,7 +20,8 @@ struct Number {
 };
 
 void ExpectNumbers(std::initializer_list<Number> rows) {
-    for (const Number& row : rows) EXPECT_EQ(row.named, row.must) << row.holds;
+    for (const Number& row : rows)
+        EXPECT_EQ(row.named, row.must) << row.holds;
 }
 
 TEST(ResourceIds, TheTableWindowsControls) {
@@ -69,10 +70,11 @@ TEST(ResourceIds, TheMenusCommands) {
 TEST(ResourceIds, EachSuitsPicturesRunQueenSixToTen) {
     // From the suit's first number: queen, 6, 7, 8, 9, ace, jack, king, 10.
     const int firstPicture[4] = {174, 165, 155, 183};  // hearts, diamonds, clubs, spades
-    const int place[9] = {1, 2, 3, 4, 8, 6, 0, 7, 5};   // of 6, 7, 8, 9, 10, J, Q, K, A
+    const int place[9] = {1, 2, 3, 4, 8, 6, 0, 7, 5};  // of 6, 7, 8, 9, 10, J, Q, K, A
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 9; ++r)
-            EXPECT_EQ(pictures::kCardPictures[s][r], firstPicture[s] + place[r]) << "row " << s << ", column " << r;
+            EXPECT_EQ(pictures::kCardPictures[s][r], firstPicture[s] + place[r])
+                << "row " << s << ", column " << r;
     }
     using namespace pictures;
     ExpectNumbers({

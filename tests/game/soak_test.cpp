@@ -21,11 +21,16 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 
 const char* ActionName(PlayerEvent event) {
     switch (event.action) {
-    case Action::HandPlace: return "hand place";
-    case Action::Ok: return "OK";
-    case Action::Take: return "Take";
-    case Action::Scroll: return "Scroll";
-    case Action::NewGame: return "New game";
+    case Action::HandPlace:
+        return "hand place";
+    case Action::Ok:
+        return "OK";
+    case Action::Take:
+        return "Take";
+    case Action::Scroll:
+        return "Scroll";
+    case Action::NewGame:
+        return "New game";
     }
     return "?";
 }

@@ -24,7 +24,8 @@ std::string NameOf(const Card& card) {
 
 std::vector<std::string> NamesOf(const Card* cards, int count) {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(NameOf(cards[i]));
+    for (int i = 0; i < count; ++i)
+        names.push_back(NameOf(cards[i]));
     return names;
 }
 
@@ -71,8 +72,10 @@ void TableTest::Arrange(const Layout& layout) {
     }
     place(deck, state.m_deck.data(), state.m_deckCount);
 
-    for (int i = state.m_computerCount; i < kHandSlots; ++i) state.m_computerHand[i].picture = state.m_emptyPicture;
-    for (int i = state.m_playerCount; i < kHandSlots; ++i) state.m_playerHand[i].picture = state.m_emptyPicture;
+    for (int i = state.m_computerCount; i < kHandSlots; ++i)
+        state.m_computerHand[i].picture = state.m_emptyPicture;
+    for (int i = state.m_playerCount; i < kHandSlots; ++i)
+        state.m_playerHand[i].picture = state.m_emptyPicture;
     state.m_trump = Named(layout.trump);
     state.m_trashCount = static_cast<std::uint8_t>(36 - used.size());
     state.m_playerDefends = layout.playerDefends;
@@ -91,14 +94,14 @@ bool SameState(const GameState& a, const GameState& b) {
     };
     if (a.m_playerDefends != b.m_playerDefends || a.m_computerCount != b.m_computerCount ||
         a.m_playerCount != b.m_playerCount || a.m_deckCount != b.m_deckCount ||
-        a.m_handPage != b.m_handPage || a.m_trashCount != b.m_trashCount ||
-        a.m_result != b.m_result || a.m_suitRemembered != b.m_suitRemembered ||
-        a.m_attackCount != b.m_attackCount || a.m_defenceCount != b.m_defenceCount ||
-        a.m_backPicture != b.m_backPicture || a.m_emptyPicture != b.m_emptyPicture ||
-        !same(a.m_trump, b.m_trump)) {
+        a.m_handPage != b.m_handPage || a.m_trashCount != b.m_trashCount || a.m_result != b.m_result ||
+        a.m_suitRemembered != b.m_suitRemembered || a.m_attackCount != b.m_attackCount ||
+        a.m_defenceCount != b.m_defenceCount || a.m_backPicture != b.m_backPicture ||
+        a.m_emptyPicture != b.m_emptyPicture || !same(a.m_trump, b.m_trump)) {
         return false;
     }
-    if (a.m_suitRemembered && std::strcmp(a.m_rememberedSuit.data(), b.m_rememberedSuit.data()) != 0) return false;
+    if (a.m_suitRemembered && std::strcmp(a.m_rememberedSuit.data(), b.m_rememberedSuit.data()) != 0)
+        return false;
     for (int i = 0; i < kHandSlots; ++i) {
         if (a.m_computerHand[i].picture != b.m_computerHand[i].picture ||
             a.m_playerHand[i].picture != b.m_playerHand[i].picture) {

@@ -17,7 +17,8 @@
 
 // Pictures print as the number they were loaded from and their handle.
 inline void PrintTo(Picture picture, std::ostream* out) {
-    *out << "picture " << HeadlessView::NumberOf(picture) << " (handle " << static_cast<std::uint32_t>(picture) << ")";
+    *out << "picture " << HeadlessView::NumberOf(picture) << " (handle "
+         << static_cast<std::uint32_t>(picture) << ")";
 }
 
 // "7h", "10s", "Qd", "Ac": the rank text, then the initial of the suit.
@@ -49,10 +50,16 @@ protected:
     // The card of this game with that name, its picture included.
     Card Named(std::string_view name) const;
 
-    std::vector<std::string> ComputerHand() const { return NamesOf(state.m_computerHand.data(), state.m_computerCount); }
-    std::vector<std::string> PlayerHand() const { return NamesOf(state.m_playerHand.data(), state.m_playerCount); }
+    std::vector<std::string> ComputerHand() const {
+        return NamesOf(state.m_computerHand.data(), state.m_computerCount);
+    }
+    std::vector<std::string> PlayerHand() const {
+        return NamesOf(state.m_playerHand.data(), state.m_playerCount);
+    }
     std::vector<std::string> AttackRow() const { return NamesOf(state.m_attack.data(), state.m_attackCount); }
-    std::vector<std::string> DefenceRow() const { return NamesOf(state.m_defence.data(), state.m_defenceCount); }
+    std::vector<std::string> DefenceRow() const {
+        return NamesOf(state.m_defence.data(), state.m_defenceCount);
+    }
     std::vector<std::string> Deck() const { return NamesOf(state.m_deck.data(), state.m_deckCount); }
 
     // Log entries that show a card's picture, written as in the log.

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <random>
 
+#include "tests/game/table_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/state_checks.h"
-#include "tests/game/table_fixture.h"
 
 namespace {
 
@@ -58,8 +58,10 @@ TEST_F(PrimitiveTest, ClearTableImagesGoesAlongTheAttackRowThenTheDefenceRow) {
     state.m_defenceCount = 2;
     view.ClearTableImages();
     std::vector<std::string> felt;
-    for (int place : kAttackPlaces) felt.push_back(Shown(place, kFelt));
-    for (int place : kDefencePlaces) felt.push_back(Shown(place, kFelt));
+    for (int place : kAttackPlaces)
+        felt.push_back(Shown(place, kFelt));
+    for (int place : kDefencePlaces)
+        felt.push_back(Shown(place, kFelt));
     EXPECT_EQ(view.primitives, felt);
     EXPECT_EQ(state.m_attackCount, 3);
     EXPECT_EQ(state.m_defenceCount, 2);
@@ -71,9 +73,9 @@ TEST_F(PrimitiveTest, UpdateCountersShowsDeckPlayerComputerTrash) {
     state.m_computerCount = 8;
     state.m_trashCount = 15;
     view.UpdateCounters();
-    EXPECT_EQ(view.primitives, (std::vector<std::string>{
-        Written(kDeckCounter, "0"), Written(kPlayerCounter, "13"), Written(kComputerCounter, "8"),
-        Written(kTrashCounter, "15")}));
+    EXPECT_EQ(view.primitives,
+              (std::vector<std::string>{Written(kDeckCounter, "0"), Written(kPlayerCounter, "13"),
+                                        Written(kComputerCounter, "8"), Written(kTrashCounter, "15")}));
 }
 
 TEST_F(PrimitiveTest, CountersReadAsTheFormatsPrintThemForEveryCount) {
@@ -96,10 +98,12 @@ TEST_F(PrimitiveTest, ShowComputerHandLaysTheFeltThenTheBacks) {
     state.m_computerCount = 2;
     view.ShowComputerHand();
     std::vector<std::string> shown;
-    for (int place : kComputerPlaces) shown.push_back(Shown(place, kFelt));
-    shown.insert(shown.end(), {Shown(kComputerPlaces[0], kMarbledBack), Shown(kComputerPlaces[1], kMarbledBack),
-                               Written(kDeckCounter, "24"), Written(kPlayerCounter, "6"),
-                               Written(kComputerCounter, "2"), Written(kTrashCounter, "0")});
+    for (int place : kComputerPlaces)
+        shown.push_back(Shown(place, kFelt));
+    shown.insert(shown.end(),
+                 {Shown(kComputerPlaces[0], kMarbledBack), Shown(kComputerPlaces[1], kMarbledBack),
+                  Written(kDeckCounter, "24"), Written(kPlayerCounter, "6"), Written(kComputerCounter, "2"),
+                  Written(kTrashCounter, "0")});
     EXPECT_EQ(view.primitives, shown);
 }
 
@@ -109,9 +113,9 @@ TEST_F(PrimitiveTest, RowSlotsGoToTheirPlacesAndOtherSlotsNowhere) {
         view.primitives.clear();
         view.ShowAttackCard(k, p);
         view.ShowDefenceCard(k, p);
-        EXPECT_EQ(view.primitives, (std::vector<std::string>{
-            Shown(kAttackPlaces[k], kCardPictures[kHearts][kJack]),
-            Shown(kDefencePlaces[k], kCardPictures[kHearts][kJack])}));
+        EXPECT_EQ(view.primitives,
+                  (std::vector<std::string>{Shown(kAttackPlaces[k], kCardPictures[kHearts][kJack]),
+                                            Shown(kDefencePlaces[k], kCardPictures[kHearts][kJack])}));
     }
     view.primitives.clear();
     for (int k : {-1, 6, 7, 255}) {
@@ -125,8 +129,9 @@ TEST_F(PrimitiveTest, TrumpDeckAndHintHaveTheirOwnControls) {
     view.ShowTrumpPicture(state.m_emptyPicture);
     view.ShowDeckPicture(state.m_backPicture);
     view.SetHint("Try to beat this...");
-    EXPECT_EQ(view.primitives, (std::vector<std::string>{
-        Shown(kTrumpPlace, kFelt), Shown(kDeckPlace, kMarbledBack), Written(kHintLine, "Try to beat this...")}));
+    EXPECT_EQ(view.primitives,
+              (std::vector<std::string>{Shown(kTrumpPlace, kFelt), Shown(kDeckPlace, kMarbledBack),
+                                        Written(kHintLine, "Try to beat this...")}));
 }
 
 class PlayerHandTest : public TableTest {};
@@ -148,14 +153,16 @@ TEST_F(PlayerHandTest, SortsAWholeDeckInOneRedraw) {
     const char* ranks[] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6"};
     const char* suits[] = {"s", "c", "d", "h"};
     for (int r = 0; r < 9; ++r) {
-        for (int s = 0; s < 4; ++s) hand.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
+        for (int s = 0; s < 4; ++s)
+            hand.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
     }
     Arrange({.player = hand, .deckCount = 0});
     view.ShowPlayerHand();
 
     std::vector<std::string> expected;
     for (int r = 8; r >= 0; --r) {
-        for (int s = 0; s < 4; ++s) expected.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
+        for (int s = 0; s < 4; ++s)
+            expected.push_back(std::string(ranks[r]) + suits[(s + r) % 4]);
     }
     EXPECT_EQ(PlayerHand(), expected);
 }
@@ -167,7 +174,8 @@ void FullPasses(GameState& s) {
         for (std::uint8_t j = 0; j + 1 < n; ++j) {
             Card& a = s.m_playerHand[j];
             Card& b = s.m_playerHand[j + 1];
-            if (RankHigher(a.rank, b.rank) && a.picture != s.m_emptyPicture && b.picture != s.m_emptyPicture) {
+            if (RankHigher(a.rank, b.rank) && a.picture != s.m_emptyPicture &&
+                b.picture != s.m_emptyPicture) {
                 std::swap(a, b);
             }
         }
@@ -191,9 +199,12 @@ TEST_F(PlayerHandTest, SortGivesTheOrderOfTheFullPasses) {
         FullPasses(expected);
         view.ShowPlayerHand();
         for (int i = 0; i < kHandSlots; ++i) {
-            ASSERT_EQ(state.m_playerHand[i].rank, expected.m_playerHand[i].rank) << "trial " << trial << " slot " << i;
-            ASSERT_EQ(state.m_playerHand[i].suit, expected.m_playerHand[i].suit) << "trial " << trial << " slot " << i;
-            ASSERT_EQ(state.m_playerHand[i].picture, expected.m_playerHand[i].picture) << "trial " << trial << " slot " << i;
+            ASSERT_EQ(state.m_playerHand[i].rank, expected.m_playerHand[i].rank)
+                << "trial " << trial << " slot " << i;
+            ASSERT_EQ(state.m_playerHand[i].suit, expected.m_playerHand[i].suit)
+                << "trial " << trial << " slot " << i;
+            ASSERT_EQ(state.m_playerHand[i].picture, expected.m_playerHand[i].picture)
+                << "trial " << trial << " slot " << i;
         }
     }
 }
@@ -223,7 +234,8 @@ TEST_P(HandButtonsTest, RedrawTurnsOffScrollAndOkWhenUnusable) {
     const ButtonCase& c = GetParam();
     const char* cards[] = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks"};
     Layout layout{.computer = {"Ad"}};
-    for (int i = 0; i < c.cards; ++i) layout.player.push_back(cards[i]);
+    for (int i = 0; i < c.cards; ++i)
+        layout.player.push_back(cards[i]);
     if (c.attack) {
         layout.attack = {"7c"};
         layout.defence = {"8c"};
@@ -240,18 +252,19 @@ TEST_P(HandButtonsTest, RedrawTurnsOffScrollAndOkWhenUnusable) {
     EXPECT_EQ(view.Log(), (std::vector<std::string>{"ShowPlayerHand()"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(TableView, HandButtonsTest, ::testing::Values(
-    ButtonCase{"no cards, no attack", 0, 0, false, false},
-    ButtonCase{"six cards, no attack", 6, 0, false, false},
-    ButtonCase{"six cards, a beaten attack", 6, 1, false, true},
-    ButtonCase{"seven cards, no attack", 7, 0, true, false},
-    ButtonCase{"eight cards, a beaten attack", 8, 1, true, true}),
-    NamedByWhat{});
+INSTANTIATE_TEST_SUITE_P(TableView, HandButtonsTest,
+                         ::testing::Values(ButtonCase{"no cards, no attack", 0, 0, false, false},
+                                           ButtonCase{"six cards, no attack", 6, 0, false, false},
+                                           ButtonCase{"six cards, a beaten attack", 6, 1, false, true},
+                                           ButtonCase{"seven cards, no attack", 7, 0, true, false},
+                                           ButtonCase{"eight cards, a beaten attack", 8, 1, true, true}),
+                         NamedByWhat{});
 
 TEST_F(PlayerHandTest, EmptyHandShowsSixEmptyPlaces) {
     Arrange({.computer = {"Ad"}, .deckCount = 0});
     view.ShowPlayerHand();
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_emptyPicture);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_emptyPicture);
     EXPECT_FALSE(view.IsEnabled(kScrollButton));
     EXPECT_FALSE(view.IsEnabled(kOkButton));
     EXPECT_EQ(view.TextIn(kPlayerCounter), "0");
@@ -262,19 +275,20 @@ TEST_F(PlayerHandTest, SevenCardsOnPageOneShowTheSeventhAndFelt) {
     state.m_handPage = 1;
     view.ShowPlayerHand();
     EXPECT_EQ(view.PictureIn(kPlayerPlaces[0]), Named("Qs").picture);
-    for (int k = 1; k < 6; ++k) EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_emptyPicture);
+    for (int k = 1; k < 6; ++k)
+        EXPECT_EQ(view.PictureIn(kPlayerPlaces[k]), state.m_emptyPicture);
 }
 
 TEST_F(PlayerHandTest, ScrollPagesThroughThirteenCardsAndWraps) {
     std::vector<std::string> hand = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs",
-                                     "Ks", "As", "6d", "7d", "8d", "9d"};
+                                     "Ks", "As", "6d", "7d", "8d",  "9d"};
     Arrange({.player = hand});
     view.ShowPlayerHand();  // sorted: 6s 6d 7s 7d 8s 8d 9s 9d 10s Js Qs Ks As
     view.ClearLog();
 
-    const std::vector<std::vector<std::string>> pages = {
-        {"9s", "9d", "10s", "Js", "Qs", "Ks"}, {"As", "", "", "", "", ""},
-        {"6s", "6d", "7s", "7d", "8s", "8d"}};
+    const std::vector<std::vector<std::string>> pages = {{"9s", "9d", "10s", "Js", "Qs", "Ks"},
+                                                         {"As", "", "", "", "", ""},
+                                                         {"6s", "6d", "7s", "7d", "8s", "8d"}};
     for (int step = 0; step < 3; ++step) {
         game.OnScroll();
         EXPECT_EQ(state.m_handPage, (step + 1) % 3);
@@ -296,12 +310,14 @@ TEST_F(PlayerHandTest, ScrollWithSixCardsStaysOnPageZero) {
 TEST_F(PlayerHandTest, ComputerHandShowsAtMostSixBacks) {
     Arrange({.computer = {"6s", "7s", "8s", "9s", "10s", "Js", "Qs", "Ks"}});
     view.ShowComputerHand();
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(view.PictureIn(kComputerPlaces[k]), state.m_backPicture);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(view.PictureIn(kComputerPlaces[k]), state.m_backPicture);
     EXPECT_EQ(view.TextIn(kComputerCounter), "8");
 
     state.m_computerCount = 0;
     view.ShowComputerHand();
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(view.PictureIn(kComputerPlaces[k]), state.m_emptyPicture);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(view.PictureIn(kComputerPlaces[k]), state.m_emptyPicture);
     EXPECT_EQ(view.TextIn(kComputerCounter), "0");
 }
 

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "ui/dialogs/about_dlg.h"
-#include "tests/support/qt/fake_opener.h"
 #include "game/resource_ids.h"
-#include "ui/links/link_label.h"
+#include "tests/support/qt/fake_opener.h"
 #include "tests/support/qt/message_boxes.h"
 #include "tests/support/qt/qtest_main.h"
 #include "tests/support/qt/show_dialog.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/links/link_label.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,16 +60,14 @@ QColor ShownColour(QWidget* label) {
             for (int x = 0; x < image.width() && !found; ++x)
                 found = image.pixel(x, y) == colour.rgb();
         }
-        if (found)
-            shown.append(colour);
+        if (found) shown.append(colour);
     }
     return shown.size() == 1 ? shown.first() : QColor();
 }
 
 QLabel* LabelWithText(QWidget* dialog, const QString& text) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->text() == text)
-            return label;
+        if (label->text() == text) return label;
     }
     return nullptr;
 }

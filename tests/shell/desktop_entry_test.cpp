@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "ui/links/desktop_entry.h"
 #include "tests/support/qt/qtest_main.h"
+#include "ui/links/desktop_entry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +37,8 @@ void DesktopEntryTest::expandsExecLines_data() {
     QTest::newRow("%U standalone") << "browser --new %U" << QStringList{u"browser"_s, u"--new"_s, t};
     QTest::newRow("%f and %F") << "viewer %f" << QStringList{u"viewer"_s, t};
     QTest::newRow("%F") << "viewer %F -x" << QStringList{u"viewer"_s, t, u"-x"_s};
-    QTest::newRow("%u inside an argument") << "browser --url=%u" << QStringList{u"browser"_s, u"--url="_s + t};
+    QTest::newRow("%u inside an argument")
+        << "browser --url=%u" << QStringList{u"browser"_s, u"--url="_s + t};
     QTest::newRow("no target code appends")
         << "/opt/web/run -private" << QStringList{u"/opt/web/run"_s, u"-private"_s, t};
     QTest::newRow("other codes dropped") << "browser %i %c %k %u" << QStringList{u"browser"_s, t};
@@ -47,8 +48,10 @@ void DesktopEntryTest::expandsExecLines_data() {
     QTest::newRow("%% is a percent") << "browser 100%% %u" << QStringList{u"browser"_s, u"100%"_s, t};
     QTest::newRow("quoted program with space")
         << "\"/opt/my web/run\" %u" << QStringList{u"/opt/my web/run"_s, t};
-    QTest::newRow("quoted escapes") << R"(run "a\"b\`c\$d\\e" %u)" << QStringList{u"run"_s, u"a\"b`c$d\\e"_s, t};
-    QTest::newRow("quoted reserved characters") << "run \"a;b|c&d\" %u" << QStringList{u"run"_s, u"a;b|c&d"_s, t};
+    QTest::newRow("quoted escapes") << R"(run "a\"b\`c\$d\\e" %u)"
+                                    << QStringList{u"run"_s, u"a\"b`c$d\\e"_s, t};
+    QTest::newRow("quoted reserved characters")
+        << "run \"a;b|c&d\" %u" << QStringList{u"run"_s, u"a;b|c&d"_s, t};
     QTest::newRow("%% inside quotes") << "run \"50%%\"" << QStringList{u"run"_s, u"50%"_s, t};
     QTest::newRow("empty quoted argument stays") << "run \"\" %u" << QStringList{u"run"_s, u""_s, t};
     QTest::newRow("runs of spaces") << "  run   -a   %u  " << QStringList{u"run"_s, u"-a"_s, t};

@@ -12,19 +12,19 @@
 
 #include <optional>
 
-#include "ui/dialogs/about_dlg.h"
+#include "game/resource_ids.h"
+#include "res/strings/strings.h"
+#include "res/version/version_info.h"
 #include "tests/support/qt/close_as_user.h"
 #include "tests/support/qt/image_plugins.h"
-#include "game/resource_ids.h"
-#include "ui/app/game_app.h"
-#include "ui/dialogs/history_dlg.h"
 #include "tests/support/qt/menu_driver.h"
 #include "tests/support/qt/message_boxes.h"
 #include "tests/support/qt/qtest_main.h"
 #include "tests/support/qt/window_system.h"
-#include "res/strings/strings.h"
+#include "ui/app/game_app.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/history_dlg.h"
 #include "ui/table/table_dlg.h"
-#include "res/version/version_info.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,8 +65,7 @@ bool RunTable(const std::function<void(CTableDlg*)>& steps) {
     NextModal<CTableDlg> watch([&steps](CTableDlg* table) {
         QVERIFY(QTest::qWaitForWindowActive(table));
         steps(table);
-        if (table->isVisible())
-            table->EndDialog(res::kIdCancel);
+        if (table->isVisible()) table->EndDialog(res::kIdCancel);
     });
     const bool result = App()->InitInstance();
     return watch.Seen() && !result;
@@ -92,8 +91,7 @@ void ClickThroughWindow(QWidget* widget) {
 // Ends a dialog that a failed check left open, so the run goes on.
 auto EndIfLeftOpen(CDialog* dialog) {
     return qScopeGuard([dialog] {
-        if (dialog->isVisible())
-            dialog->EndDialog(res::kIdCancel);
+        if (dialog->isVisible()) dialog->EndDialog(res::kIdCancel);
     });
 }
 
@@ -134,10 +132,8 @@ void GameAppTest::namesItselfAfterTheProgramFile() {
     QString fileVersion;
     QString productVersion;
     for (const res::VersionEntry& entry : version.strings) {
-        if (qstrcmp(entry.key, "FileVersion") == 0)
-            fileVersion = QString::fromUtf8(entry.value);
-        if (qstrcmp(entry.key, "ProductVersion") == 0)
-            productVersion = QString::fromUtf8(entry.value);
+        if (qstrcmp(entry.key, "FileVersion") == 0) fileVersion = QString::fromUtf8(entry.value);
+        if (qstrcmp(entry.key, "ProductVersion") == 0) productVersion = QString::fromUtf8(entry.value);
     }
     QCOMPARE(fileVersion, text(version.fileVersion));
     QCOMPARE(productVersion, text(version.productVersion));
@@ -177,13 +173,20 @@ void GameAppTest::rulesShowsItsMessage() {
 void GameAppTest::f1ShowsHowToPlay_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("close");
-    QTest::newRow("at the table, closed by OK") << "table" << "OK";
-    QTest::newRow("at the table, closed by Enter") << "table" << "Enter";
-    QTest::newRow("at the table, closed by Escape") << "table" << "Escape";
-    QTest::newRow("at the table, closed by its close box") << "table" << "close box";
-    QTest::newRow("in the About box") << "About" << "Escape";
-    QTest::newRow("in the History box") << "History" << "OK";
-    QTest::newRow("in the Rules message") << "message" << "Escape";
+    QTest::newRow("at the table, closed by OK") << "table"
+                                                << "OK";
+    QTest::newRow("at the table, closed by Enter") << "table"
+                                                   << "Enter";
+    QTest::newRow("at the table, closed by Escape") << "table"
+                                                    << "Escape";
+    QTest::newRow("at the table, closed by its close box") << "table"
+                                                           << "close box";
+    QTest::newRow("in the About box") << "About"
+                                      << "Escape";
+    QTest::newRow("in the History box") << "History"
+                                        << "OK";
+    QTest::newRow("in the Rules message") << "message"
+                                          << "Escape";
 }
 
 void GameAppTest::f1ShowsHowToPlay() {
@@ -193,8 +196,7 @@ void GameAppTest::f1ShowsHowToPlay() {
     QVERIFY(RunTable([&](CTableDlg* table) {
         const QStringList before = Shown(table);
         std::optional<NextMessageBox> unexpected;
-        if (where != u"message")
-            unexpected.emplace();
+        if (where != u"message") unexpected.emplace();
         bool seen = false;
         // Checks the window F1 opened in front of front, then closes it.
         const auto check = [&](QWidget* front) {
@@ -247,8 +249,7 @@ void GameAppTest::f1ShowsHowToPlay() {
         const auto inSideDialog = [&](QWidget* side) {
             QPointer<QWidget> open(side);
             const auto guard = qScopeGuard([&open] {
-                if (open && open->isVisible())
-                    open->close();
+                if (open && open->isVisible()) open->close();
             });
             QVERIFY(QTest::qWaitForWindowActive(side));
             QTest::keyClick(side->windowHandle(), Qt::Key_F1);
@@ -458,8 +459,7 @@ void GameAppTest::mnemonicsWorkAfterEveryWindow() {
         bool closed = false;
         const auto close = [&](QWidget* window) {
             const auto guard = qScopeGuard([window] {
-                if (window->isVisible())
-                    window->hide();
+                if (window->isVisible()) window->hide();
             });
             QVERIFY(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
             if (closer == u"Escape")
@@ -495,7 +495,8 @@ void GameAppTest::mnemonicsWorkAfterEveryWindow() {
             const QString title = menu ? menu->title() : QStringLiteral("?");
             system.Type(Qt::Key_Escape);
             if (!QTest::qWaitFor([table] {
-                    return !QApplication::activePopupWidget() && QApplication::focusWidget() != table->MenuBar();
+                    return !QApplication::activePopupWidget() &&
+                           QApplication::focusWidget() != table->MenuBar();
                 }))
                 return QStringLiteral("a menu that stays");
             return title;

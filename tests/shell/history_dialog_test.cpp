@@ -8,11 +8,11 @@
 #include <QWindow>
 
 #include "game/resource_ids.h"
-#include "ui/dialogs/history_dlg.h"
+#include "res/strings/strings.h"
 #include "tests/support/qt/message_boxes.h"
 #include "tests/support/qt/qtest_main.h"
 #include "tests/support/qt/show_dialog.h"
-#include "res/strings/strings.h"
+#include "ui/dialogs/history_dlg.h"
 
 using namespace Qt::StringLiterals;
 

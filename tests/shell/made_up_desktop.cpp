@@ -54,7 +54,8 @@ void MadeUpDesktop::SetUp() {
     // The browser's path holds a space, so its Exec line has to quote it.
     Write(u"my browser/run"_s, RecordingScript(Path(u"browser.args"_s), 0), true);
     Write(u"data/applications/web.desktop"_s, "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" +
-                                               Path(u"my browser/run"_s).toUtf8() + "\" --new-window %u\n");
+                                                  Path(u"my browser/run"_s).toUtf8() +
+                                                  "\" --new-window %u\n");
     Write(u"data/applications/broken.desktop"_s,
           "[Desktop Entry]\nType=Application\nExec=\"" + Path(u"my browser/run"_s).toUtf8() + "\" a;b %u\n");
     Write(u"data/applications/unreadable-layout.desktop"_s,
@@ -70,13 +71,14 @@ void MadeUpDesktop::SetUp() {
     Write(u"data/applications/no-interpreter.desktop"_s,
           "[Desktop Entry]\nType=Application\nExec=" + Path(u"no-interpreter"_s).toUtf8() + " %u\n");
 
-    const QByteArray web = "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + Path(u"my browser/run"_s).toUtf8() +
-                           "\" --new-window %u\n";
+    const QByteArray web = "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" +
+                           Path(u"my browser/run"_s).toUtf8() + "\" --new-window %u\n";
     Write(u"data/applications/nul.desktop"_s, "[Desktop Entry]\nType=Application\nExec=\"" +
-                                               Path(u"my browser/run"_s).toUtf8() + "\" \"a" + QByteArray(1, '\0') +
-                                               "b\" %u\n");
+                                                  Path(u"my browser/run"_s).toUtf8() + "\" \"a" +
+                                                  QByteArray(1, '\0') + "b\" %u\n");
     Write(u"data/applications/escape.desktop"_s, "[Desktop Entry]\nType=Application\nExec=\"" +
-                                                  Path(u"my browser/run"_s).toUtf8() + "\" a\x1b[2Jb %u\n");
+                                                     Path(u"my browser/run"_s).toUtf8() +
+                                                     "\" a\x1b[2Jb %u\n");
     // Padded by a comment to exactly the limit, and one byte over it.
     const QByteArray pad = "#" + QByteArray(kSmallFileLimit - web.size() - 2, 'x') + "\n";
     Write(u"data/applications/at-limit.desktop"_s, web + pad);
@@ -100,13 +102,11 @@ void MadeUpDesktop::Write(const QString& relative, const QByteArray& contents, b
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
     file.close();
-    if (executable)
-        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    if (executable) QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
 }
 
 void MadeUpDesktop::InstallXdgOpen(int exitCode) {
-    if (exitCode >= 0)
-        Write(u"bin/xdg-open"_s, RecordingScript(Path(u"xdg-open.args"_s), exitCode), true);
+    if (exitCode >= 0) Write(u"bin/xdg-open"_s, RecordingScript(Path(u"xdg-open.args"_s), exitCode), true);
 }
 
 void MadeUpDesktop::InstallUnstartableXdgOpen() {
@@ -115,10 +115,8 @@ void MadeUpDesktop::InstallUnstartableXdgOpen() {
 
 std::optional<QStringList> MadeUpDesktop::Recorded(const QString& relative, int waitMs) {
     QFile file(Path(relative));
-    if (!QTest::qWaitFor([&] { return file.exists(); }, waitMs))
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!QTest::qWaitFor([&] { return file.exists(); }, waitMs)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QStringList args = QString::fromUtf8(file.readAll()).split(QChar(0));
     args.removeLast();  // after the last NUL
     return args;
@@ -126,14 +124,13 @@ std::optional<QStringList> MadeUpDesktop::Recorded(const QString& relative, int 
 
 void MadeUpDesktop::InstallSlowXdgOpen(int seconds) {
     Write(u"bin/xdg-open"_s,
-          "#!/bin/sh\necho $$ >> '" + Path(u"pid"_s).toUtf8() + "'\n/bin/sleep " + QByteArray::number(seconds) +
-              "\nexit 4\n",
+          "#!/bin/sh\necho $$ >> '" + Path(u"pid"_s).toUtf8() + "'\n/bin/sleep " +
+              QByteArray::number(seconds) + "\nexit 4\n",
           true);
 }
 
 QString MadeUpDesktop::SlowXdgOpenPid() {
     QFile file(Path(u"pid"_s));
-    if (!QTest::qWaitFor([&] { return file.size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly))
-        return {};
+    if (!QTest::qWaitFor([&] { return file.size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLatin1(file.readAll()).trimmed();
 }

@@ -33,8 +33,8 @@ void OpenAtExitTest::endsWithTheHandlerStillRunning() {
     const QString pidFile = m_root.filePath(u"pid"_s);
     QFile handler(m_root.filePath(u"xdg-open"_s));
     QVERIFY(handler.open(QIODevice::WriteOnly));
-    handler.write("#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + ".part' && /bin/mv '" + pidFile.toUtf8() + ".part' '" +
-                  pidFile.toUtf8() + "'\n/bin/sleep 3\n");
+    handler.write("#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + ".part' && /bin/mv '" + pidFile.toUtf8() +
+                  ".part' '" + pidFile.toUtf8() + "'\n/bin/sleep 3\n");
     handler.close();
     QVERIFY(handler.setPermissions(handler.permissions() | QFile::ExeOwner));
     qputenv("PATH", m_root.path().toUtf8());

@@ -59,7 +59,8 @@ constexpr qint64 kAnswerMs = 100 * kSlowdown;
 
 // The descriptors the process has open.
 int OpenDescriptors() {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
                    .size());
 }
 
@@ -68,8 +69,7 @@ int OpenDescriptors() {
 rlim_t LimitLeaving(int free) {
     int fd = 0;
     for (int left = free;; ++fd) {
-        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && left-- == 0)
-            return rlim_t(fd);
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && left-- == 0) return rlim_t(fd);
     }
 }
 
@@ -81,12 +81,12 @@ void OpenTargetLimitsTest::everyOpenGivesBackItsDescriptors_data() {
     QTest::addColumn<QByteArray>("browser");
     QTest::addColumn<LinkOutcome>("expected");
 
-    QTest::newRow("handler cannot start, the browser opens") << kUnstartable << QByteArray("web.desktop")
-                                                             << LinkOutcome::Opened;
+    QTest::newRow("handler cannot start, the browser opens")
+        << kUnstartable << QByteArray("web.desktop") << LinkOutcome::Opened;
     QTest::newRow("handler cannot start, no browser") << kUnstartable << QByteArray() << LinkOutcome(11);
     QTest::newRow("handler fails, no browser") << 4 << QByteArray() << LinkOutcome(31);
-    QTest::newRow("no handler, browser cannot start") << -1 << QByteArray("no-interpreter.desktop")
-                                                      << LinkOutcome(11);
+    QTest::newRow("no handler, browser cannot start")
+        << -1 << QByteArray("no-interpreter.desktop") << LinkOutcome(11);
 }
 
 // Whatever becomes of an open, the descriptors it took are closed by the
@@ -140,8 +140,7 @@ void OpenTargetLimitsTest::openWithoutDescriptorsShowsItsBox() {
 #ifdef TARVO_SANITIZE
     // The sanitizer tells readable memory by writing it to a pipe of its
     // own, and without one takes every object for a bad one.
-    if (free < 2)
-        QSKIP("a sanitized build needs two descriptors of its own");
+    if (free < 2) QSKIP("a sanitized build needs two descriptors of its own");
 #endif
     InstallUnstartableXdgOpen();
     // A browser that needs no descriptor of its own: a shell would want one
@@ -165,8 +164,7 @@ void OpenTargetLimitsTest::openWithoutDescriptorsShowsItsBox() {
         QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
     }
     QCOMPARE(box.Box().seen, shown >= 0);
-    if (shown >= 0)
-        QCOMPARE(box.Box().text, OpenErrorMessage(shown));
+    if (shown >= 0) QCOMPARE(box.Box().text, OpenErrorMessage(shown));
     QCOMPARE(OpenDescriptors(), before);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());

@@ -49,8 +49,7 @@ class PaintCounter : public QObject {
 public:
     PaintCounter(QWidget* widget, int* paints) : m_paints(paints) { widget->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++*m_paints;
+        if (event->type() == QEvent::Paint) ++*m_paints;
         return false;
     }
 
@@ -106,49 +105,59 @@ void OpenTargetTest::mapsFailures_data() {
         << opened << true;
     QTest::newRow("config before data folders")
         << 4
-        << QStringList{u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s, u"data/applications/mimeapps.list"_s,
-                       http + u"broken.desktop"_s}
+        << QStringList{u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s,
+                       u"data/applications/mimeapps.list"_s, http + u"broken.desktop"_s}
         << opened << true;
     QTest::newRow("only listed in the data folder")
         << 4 << QStringList{u"data/applications/mimeapps.list"_s, http + u"web.desktop"_s} << opened << true;
     QTest::newRow("defaults group only")
-        << 4 << QStringList{u"config/mimeapps.list"_s, u"[Added Associations]\nx-scheme-handler/http=web.desktop"_s}
+        << 4
+        << QStringList{u"config/mimeapps.list"_s,
+                       u"[Added Associations]\nx-scheme-handler/http=web.desktop"_s}
         << LinkOutcome(31) << false;
     QTest::newRow("id leading out of the folder")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"../applications/web.desktop"_s}
         << LinkOutcome(31) << false;
     QTest::newRow("Exec that does not parse")
-        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"broken.desktop"_s} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"broken.desktop"_s} << LinkOutcome(27)
+        << false;
     QTest::newRow("entry that does not parse")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"unreadable-layout.desktop"_s}
         << LinkOutcome(27) << false;
     QTest::newRow("entry not an application")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"link.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("browser program missing")
-        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"missing.desktop"_s} << LinkOutcome(2) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"missing.desktop"_s} << LinkOutcome(2)
+        << false;
     QTest::newRow("browser not executable")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"plain.desktop"_s} << LinkOutcome(5) << false;
     QTest::newRow("browser's interpreter missing")
-        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"no-interpreter.desktop"_s} << LinkOutcome(11) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"no-interpreter.desktop"_s} << LinkOutcome(11)
+        << false;
     QTest::newRow("Exec with a NUL byte")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"nul.desktop"_s} << LinkOutcome(27) << false;
     QTest::newRow("Exec with an escape character")
-        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"escape.desktop"_s} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"escape.desktop"_s} << LinkOutcome(27)
+        << false;
     QTest::newRow("entry exactly at the size limit")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"at-limit.desktop"_s} << opened << true;
     QTest::newRow("entry one byte over the size limit")
-        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"over-limit.desktop"_s} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"over-limit.desktop"_s} << LinkOutcome(27)
+        << false;
     QTest::newRow("entry a sparse 8 GiB file")
-        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"sparse.desktop"_s} << LinkOutcome(27) << false;
+        << 4 << QStringList{u"config/mimeapps.list"_s, http + u"sparse.desktop"_s} << LinkOutcome(27)
+        << false;
     QTest::newRow("entry a FIFO: not an installed entry")
         << 4 << QStringList{u"config/mimeapps.list"_s, http + u"fifo.desktop"_s} << LinkOutcome(31) << false;
     QTest::newRow("mimeapps.list a FIFO without a writer, the next list counts")
         << 4
-        << QStringList{u"config/mimeapps.list"_s, u"<fifo>"_s, u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s}
+        << QStringList{u"config/mimeapps.list"_s, u"<fifo>"_s, u"configdirs/mimeapps.list"_s,
+                       http + u"web.desktop"_s}
         << opened << true;
     QTest::newRow("mimeapps.list over the size limit, the next list counts")
         << 4
-        << QStringList{u"config/mimeapps.list"_s, http + u"broken.desktop\n#"_s + QString(kSmallFileLimit, u'x'),
+        << QStringList{u"config/mimeapps.list"_s,
+                       http + u"broken.desktop\n#"_s + QString(kSmallFileLimit, u'x'),
                        u"configdirs/mimeapps.list"_s, http + u"web.desktop"_s}
         << opened << true;
 }
@@ -174,8 +183,7 @@ void OpenTargetTest::mapsFailures() {
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     const auto browserArgs = Recorded(u"browser.args"_s, browserRuns ? 5000 : 300);
     QCOMPARE(browserArgs.has_value(), browserRuns);
-    if (browserRuns)
-        QCOMPARE(*browserArgs, (QStringList{u"--new-window"_s, kTarget}));
+    if (browserRuns) QCOMPARE(*browserArgs, (QStringList{u"--new-window"_s, kTarget}));
 }
 
 // Programs are looked for only in absolute PATH entries, never in the

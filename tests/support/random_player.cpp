@@ -18,10 +18,14 @@ bool Fits(const GameState& s, unsigned tableRanks, const Card& card) {
 
 PlayerEvent BlindEvent(ChoiceSource& choices) {
     switch (choices.Below(10)) {
-    case 7: return {Action::Ok, 0};
-    case 8: return {Action::Take, 0};
-    case 9: return {Action::Scroll, 0};
-    default: return {Action::HandPlace, static_cast<int>(choices.Below(6))};
+    case 7:
+        return {Action::Ok, 0};
+    case 8:
+        return {Action::Take, 0};
+    case 9:
+        return {Action::Scroll, 0};
+    default:
+        return {Action::HandPlace, static_cast<int>(choices.Below(6))};
     }
 }
 

@@ -19,9 +19,7 @@ public:
 class SeededChoices final : public ChoiceSource {
 public:
     explicit SeededChoices(std::uint64_t seed) : m_generator(seed) {}
-    unsigned Below(unsigned bound) override {
-        return static_cast<unsigned>(m_generator.Next() % bound);
-    }
+    unsigned Below(unsigned bound) override { return static_cast<unsigned>(m_generator.Next() % bound); }
 
 private:
     SplitMix64 m_generator;

@@ -39,12 +39,14 @@ Picture RecordingView::LoadPicture(int number) {
 }
 
 void RecordingView::ShowAttackCard(int k, Picture picture) {
-    auto nested = Enter([&] { return "ShowAttackCard(" + std::to_string(k) + ", " + PictureArg(picture) + ")"; });
+    auto nested =
+        Enter([&] { return "ShowAttackCard(" + std::to_string(k) + ", " + PictureArg(picture) + ")"; });
     HeadlessView::ShowAttackCard(k, picture);
 }
 
 void RecordingView::ShowDefenceCard(int k, Picture picture) {
-    auto nested = Enter([&] { return "ShowDefenceCard(" + std::to_string(k) + ", " + PictureArg(picture) + ")"; });
+    auto nested =
+        Enter([&] { return "ShowDefenceCard(" + std::to_string(k) + ", " + PictureArg(picture) + ")"; });
     HeadlessView::ShowDefenceCard(k, picture);
 }
 
@@ -103,7 +105,8 @@ void RecordingView::OpenTable() {
     m_log.clear();
     m_messages.clear();
     m_pictures = {};
-    for (std::string& text : m_texts) text.clear();
+    for (std::string& text : m_texts)
+        text.clear();
 }
 
 std::size_t RecordingView::Slot(int control) {

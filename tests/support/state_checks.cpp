@@ -48,8 +48,8 @@ std::string CheckCards(const GameState& s) {
     return {};
 }
 
-std::string CheckHandSlots(const char* who, const std::array<Card, kHandSlots>& hand,
-                           int count, Picture empty) {
+std::string CheckHandSlots(const char* who, const std::array<Card, kHandSlots>& hand, int count,
+                           Picture empty) {
     for (int i = 0; i < kHandSlots; ++i) {
         const bool isEmpty = hand[i].picture == empty;
         if (isEmpty == (i >= count)) continue;
@@ -161,7 +161,8 @@ std::string CheckOwnPictures(const GameState& s) {
     if (!own(s.m_trump)) return "the trump shows another card's picture";
     if (HeadlessView::NumberOf(s.m_backPicture) != pictures::kMarbledBack)
         return "the back picture is not the marbled back";
-    if (HeadlessView::NumberOf(s.m_emptyPicture) != pictures::kFelt) return "the empty picture is not the felt";
+    if (HeadlessView::NumberOf(s.m_emptyPicture) != pictures::kFelt)
+        return "the empty picture is not the felt";
     return {};
 }
 
@@ -172,12 +173,20 @@ std::string ViewShowsState(const RecordingView& view, const GameState& s) {
     std::string e;
     const Picture empty = s.m_emptyPicture;
     for (int k = 0; k < 6 && e.empty(); ++k) {
-        e = Expect(view, kComputerPlaces[k], s.m_computerCount > k ? s.m_backPicture : empty, "computer's place");
-        if (e.empty()) e = Expect(view, kPlayerPlaces[k], s.m_playerHand[s.m_handPage * 6 + k].picture, "player's place");
-        if (e.empty()) e = Expect(view, kAttackPlaces[k], k < s.m_attackCount ? s.m_attack[k].picture : empty, "attack place");
-        if (e.empty()) e = Expect(view, kDefencePlaces[k], k < s.m_defenceCount ? s.m_defence[k].picture : empty, "defence place");
+        e = Expect(view, kComputerPlaces[k], s.m_computerCount > k ? s.m_backPicture : empty,
+                   "computer's place");
+        if (e.empty())
+            e = Expect(view, kPlayerPlaces[k], s.m_playerHand[s.m_handPage * 6 + k].picture,
+                       "player's place");
+        if (e.empty())
+            e = Expect(view, kAttackPlaces[k], k < s.m_attackCount ? s.m_attack[k].picture : empty,
+                       "attack place");
+        if (e.empty())
+            e = Expect(view, kDefencePlaces[k], k < s.m_defenceCount ? s.m_defence[k].picture : empty,
+                       "defence place");
     }
-    if (e.empty()) e = Expect(view, kTrumpPlace, s.m_deckCount >= 1 ? s.m_trump.picture : empty, "trump place");
+    if (e.empty())
+        e = Expect(view, kTrumpPlace, s.m_deckCount >= 1 ? s.m_trump.picture : empty, "trump place");
     if (e.empty()) e = Expect(view, kDeckPlace, s.m_deckCount >= 2 ? s.m_backPicture : empty, "deck place");
     if (e.empty()) e = ExpectText(view, kComputerCounter, s.m_computerCount, "computer's counter");
     if (e.empty()) e = ExpectText(view, kPlayerCounter, s.m_playerCount, "player's counter");

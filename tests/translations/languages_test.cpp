@@ -49,7 +49,9 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         {"no language at all", {}, nullptr},
         {"German", {QStringLiteral("de")}, "de"},
         {"Austrian German", {QStringLiteral("de-AT"), QStringLiteral("de")}, "de"},
-        {"an untranslated language, then Canadian French", {QStringLiteral("ja-JP"), QStringLiteral("fr-CA")}, "fr"},
+        {"an untranslated language, then Canadian French",
+         {QStringLiteral("ja-JP"), QStringLiteral("fr-CA")},
+         "fr"},
         {"French before German", {QStringLiteral("fr-FR"), QStringLiteral("de-DE")}, "fr"},
         // The one translation named for its country, as is Qt's own.
         {"Brazilian Portuguese", {QStringLiteral("pt-BR"), QStringLiteral("pt")}, "pt_BR"},
@@ -67,8 +69,9 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         }
         // The program's own translation and Qt's, both in that language.
         EXPECT_EQ(installed.size(), 2) << c.name << ": " << installed.join(u' ').toStdString();
-        EXPECT_TRUE(std::all_of(installed.begin(), installed.end(),
-                                [&](const QString& language) { return language.startsWith(QLatin1String(c.spoken)); }))
+        EXPECT_TRUE(std::all_of(
+            installed.begin(), installed.end(),
+            [&](const QString& language) { return language.startsWith(QLatin1String(c.spoken)); }))
             << c.name << ": " << installed.join(u' ').toStdString();
         EXPECT_NE(qtCancel, english) << c.name;
     }

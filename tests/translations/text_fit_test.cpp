@@ -13,9 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,8 +63,7 @@ QString LabelMisfit(const QLabel* label, const QString& text) {
     const int flags = int(label->alignment()) | Qt::TextWordWrap |
                       (label->textFormat() == Qt::PlainText ? 0 : Qt::TextShowMnemonic);
     const QRect needed = label->fontMetrics().boundingRect(box, flags, text);
-    if (needed.width() <= box.width() && needed.height() <= box.height())
-        return {};
+    if (needed.width() <= box.width() && needed.height() <= box.height()) return {};
     return QStringLiteral("\"%1\" needs %2 x %3, has %4 x %5")
         .arg(text)
         .arg(needed.width())
@@ -79,18 +78,15 @@ QString ButtonMisfit(const QPushButton* button, const QString& text) {
     option.text = text;
     const QRect box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, text).width();
-    if (needed <= box.width())
-        return {};
+    if (needed <= box.width()) return {};
     return QStringLiteral("\"%1\" needs %2, has %3").arg(text).arg(needed).arg(box.width());
 }
 
 // The letter after a lone &, lower case; a null QChar for none.
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toLower();
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1].toLower();
         ++i;
     }
     return {};
@@ -103,14 +99,12 @@ void ExpectControlsFit(const CDialog& dialog, const res::DialogTemplate& dialogT
         const auto* label = qobject_cast<const QLabel*>(widget);
         const auto* button = qobject_cast<const QPushButton*>(widget);
         const res::ControlTemplate* control = ControlOf(dialogTemplate, widget);
-        if ((!label && !button) || !control || !*control->text)
-            continue;
+        if ((!label && !button) || !control || !*control->text) continue;
         for (int count = 0; count <= kMostCards; ++count) {
             const QString text = Translated(dialogTemplate.context, control->text, count);
             const QString misfit = label ? LabelMisfit(label, text) : ButtonMisfit(button, text);
             EXPECT_TRUE(misfit.isEmpty()) << dialogTemplate.context << ": " << misfit.toStdString();
-            if (!misfit.isEmpty())
-                break;
+            if (!misfit.isEmpty()) break;
         }
     }
 }
@@ -147,8 +141,7 @@ protected:
     std::vector<QByteArray> Sources(const char* context) const {
         std::vector<QByteArray> texts;
         for (const SourceText& text : m_sources) {
-            if (text.context == context)
-                texts.push_back(text.source);
+            if (text.context == context) texts.push_back(text.source);
         }
         return texts;
     }
@@ -181,8 +174,7 @@ TEST_P(TextsFit, EveryTextOfTheRulesInTheHintLine) {
     const auto* hint = table.GetDlgItem<QLabel>(controls::kHintLine);
     std::vector<QString> texts;
     for (const QByteArray& source : Sources("Game")) {
-        if (source != kWrongMoveMessage)
-            texts.push_back(GameText(source.toStdString()));
+        if (source != kWrongMoveMessage) texts.push_back(GameText(source.toStdString()));
     }
     for (const char* rank : kRankTexts) {
         for (const char* suit : kSuitTexts)
@@ -231,11 +223,14 @@ TEST_P(TextsFit, EveryMessageInItsBox) {
         const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text.toStdString();
-        EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width()) << text.toStdString();
+        EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width())
+            << text.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(LanguagesAndEnglish()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 }  // namespace

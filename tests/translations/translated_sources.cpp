@@ -22,8 +22,7 @@ QByteArray ReadText(QXmlStreamReader& xml) {
             text += xml.text();
         else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
             text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        if (xml.atEnd())
-            break;
+        if (xml.atEnd()) break;
     }
     return text.toUtf8();
 }
@@ -32,15 +31,13 @@ QByteArray ReadText(QXmlStreamReader& xml) {
 
 std::vector<SourceText> ReadSourceTexts(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     std::vector<SourceText> texts;
     QByteArray context;
     bool counted = false;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText().toUtf8();
         else if (xml.name() == QLatin1String("message"))

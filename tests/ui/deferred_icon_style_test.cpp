@@ -20,7 +20,8 @@ namespace {
 TEST(DeferredIconStyle, ExtensionIconsEqualThePlatformStylesAtEverySizeAndRatio) {
     CDeferredIconStyle deferred;
     const std::unique_ptr<QStyle> platform(QStyleFactory::create(deferred.baseStyle()->name()));
-    for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon mine = deferred.standardIcon(which);
         const QIcon theirs = platform->standardIcon(which);
         EXPECT_EQ(mine.availableSizes(), theirs.availableSizes()) << "icon " << which;
@@ -28,7 +29,8 @@ TEST(DeferredIconStyle, ExtensionIconsEqualThePlatformStylesAtEverySizeAndRatio)
             for (qreal ratio : {1.0, 1.5, 2.0}) {
                 const QPixmap a = mine.pixmap(QSize(size, size), ratio);
                 const QPixmap b = theirs.pixmap(QSize(size, size), ratio);
-                EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << "icon " << which << " " << size << "@" << ratio;
+                EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio())
+                    << "icon " << which << " " << size << "@" << ratio;
                 EXPECT_EQ(a.toImage(), b.toImage()) << "icon " << which << " " << size << "@" << ratio;
             }
         }

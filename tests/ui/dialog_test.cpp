@@ -1,31 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QtCore/private/qobject_p.h>
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
-#include <QtCore/private/qobject_p.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "ui/dialog_layer/dialog.h"
 #include "game/resource_ids.h"
 #include "res/menu/menu_template.h"
 #include "tests/support/qt/menu_driver.h"
-#include "ui/dialog_layer/message_box.h"
-#include "ui/dialog_layer/picture_ctrl.h"
 #include "tests/support/qt/show_dialog.h"
 #include "tests/support/qt/table_driver.h"
+#include "ui/dialog_layer/dialog.h"
+#include "ui/dialog_layer/message_box.h"
+#include "ui/dialog_layer/picture_ctrl.h"
 
 using namespace Qt::StringLiterals;
 
@@ -101,9 +101,8 @@ TEST(DialogUnits, MapToOneAndAHalfByOneAndFiveEighthsPixels) {
 TEST(Dialog, EndInsideAHandlerWaitsForTheHandlerAndItsLaterBox) {
     EndingDialog dialog;
     BoxCloser closer;
-    const int result = RunModal(dialog, [&] {
-        QTest::mouseClick(dialog.GetDlgItem<QAbstractButton>(kGo), Qt::LeftButton);
-    });
+    const int result =
+        RunModal(dialog, [&] { QTest::mouseClick(dialog.GetDlgItem<QAbstractButton>(kGo), Qt::LeftButton); });
     EXPECT_EQ(result, 5) << "the first end counts";
     ASSERT_EQ(closer.Boxes().size(), 1u);
     EXPECT_TRUE(closer.Boxes()[0].ownerVisible) << "closed inside the later box";
@@ -145,18 +144,21 @@ TEST(Dialog, EscapeEndsTheRunAfterTheMenuWasUsedByKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EndingDialog dialog;
-        EXPECT_EQ(RunModal(dialog, [&] {
-            QWindow* window = dialog.windowHandle();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-            QWidget* focused = QApplication::focusWidget();
-            ASSERT_NE(focused, nullptr);
-            ASSERT_TRUE(ChooseMenuByKeys(&dialog, Qt::Key_T, c.inMenu));
-            EXPECT_EQ(dialog.commands, c.commands);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }))
-                << "the focus is back where it was";
-            QTest::keyClick(window, Qt::Key_Escape);
-            EXPECT_FALSE(dialog.isVisible());
-        }), kIdCancel);
+        EXPECT_EQ(
+            RunModal(dialog,
+                     [&] {
+                         QWindow* window = dialog.windowHandle();
+                         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                         QWidget* focused = QApplication::focusWidget();
+                         ASSERT_NE(focused, nullptr);
+                         ASSERT_TRUE(ChooseMenuByKeys(&dialog, Qt::Key_T, c.inMenu));
+                         EXPECT_EQ(dialog.commands, c.commands);
+                         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }))
+                             << "the focus is back where it was";
+                         QTest::keyClick(window, Qt::Key_Escape);
+                         EXPECT_FALSE(dialog.isVisible());
+                     }),
+            kIdCancel);
     }
 }
 
@@ -191,7 +193,11 @@ TEST(Dialog, TheFocusStaysOnAnEnabledControl) {
     const Case cases[] = {
         {"enabled while none has it: takes it", {}, 0, {kSecond, true}, kSecond},
         {"enabled while another has it: leaves it", {kFirst}, kFirst, {kThird, true}, kFirst},
-        {"focused one disabled: the next takes it", {kFirst, kSecond, kThird}, kSecond, {kSecond, false}, kThird},
+        {"focused one disabled: the next takes it",
+         {kFirst, kSecond, kThird},
+         kSecond,
+         {kSecond, false},
+         kThird},
         {"the last one disabled: wraps to the first", {kFirst, kThird}, kThird, {kThird, false}, kFirst},
         {"a disabled one is passed over", {kFirst, kThird}, kFirst, {kFirst, false}, kThird},
         {"the only one disabled: none has it", {kSecond}, kSecond, {kSecond, false}, 0},
@@ -201,7 +207,8 @@ TEST(Dialog, TheFocusStaysOnAnEnabledControl) {
         CDialog dialog(kButtonsDialog);
         ASSERT_TRUE(ShowOnScreen(dialog));
         ASSERT_TRUE(Activate(&dialog));
-        for (int id : c.enabled) dialog.GetDlgItem(id)->setEnabled(true);
+        for (int id : c.enabled)
+            dialog.GetDlgItem(id)->setEnabled(true);
         if (c.focused) dialog.GetDlgItem(c.focused)->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), c.focused ? dialog.GetDlgItem(c.focused) : nullptr);
 
@@ -213,9 +220,10 @@ TEST(Dialog, TheFocusStaysOnAnEnabledControl) {
 TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {
     {
         CDialog dialog(kTestDialog);
-        EXPECT_EQ(RunModal(dialog, [&] {
-            QTest::mouseClick(dialog.GetDlgItem<QAbstractButton>(kIdOk), Qt::LeftButton);
-        }), kIdOk);
+        EXPECT_EQ(
+            RunModal(dialog,
+                     [&] { QTest::mouseClick(dialog.GetDlgItem<QAbstractButton>(kIdOk), Qt::LeftButton); }),
+            kIdOk);
     }
     {
         CDialog dialog(kTestDialog);
@@ -294,8 +302,7 @@ QPixmap FramesAsTheStyleDrawsThem(unsigned styles, QSize size, const QPalette& p
     QWidget* parent = &outside;
     QRect inside(QPoint(), size);  // in the parent's coordinates
     for (const Ring& ring : rings) {
-        if (!(styles & ring.style))
-            continue;
+        if (!(styles & ring.style)) continue;
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(ring.frame);
         frame->setLineWidth(ring.width);
@@ -326,8 +333,8 @@ TEST(Dialog, BordersLieAroundThePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ControlTemplate controls[] = {PictureControl(kPlace, 5, 5, 46, 58, c.styles,
-                                                           pictures::kCardPictures[pictures::kHearts][pictures::kKing])};
+        const ControlTemplate controls[] = {PictureControl(
+            kPlace, 5, 5, 46, 58, c.styles, pictures::kCardPictures[pictures::kHearts][pictures::kKing])};
         const DialogTemplate framing{"Borders", 60, 70, 0, nullptr, controls};
         CDialog dialog(framing);
         ASSERT_TRUE(ShowOnScreen(dialog));
@@ -338,7 +345,8 @@ TEST(Dialog, BordersLieAroundThePicture) {
 
         // Where the card is opaque, the window shows exactly its pixels.
         const QImage card = place->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage shown = place->grab(place->contentsRect()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown =
+            place->grab(place->contentsRect()).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(shown.size(), card.size());
         int covered = 0;
         for (int y = 0; y < card.height(); ++y) {
@@ -361,7 +369,8 @@ TEST(Dialog, BordersLieAroundThePicture) {
             for (int x = 0; x < drawn.width(); ++x)
                 differ += !picture.contains(x, y) && drawn.pixel(x, y) != frames.pixel(x, y);
         }
-        EXPECT_EQ(differ, 0) << "border pixels unlike the style's frames at ratio " << place->devicePixelRatioF();
+        EXPECT_EQ(differ, 0) << "border pixels unlike the style's frames at ratio "
+                             << place->devicePixelRatioF();
     }
 }
 
@@ -386,7 +395,8 @@ TEST(Dialog, TextsAreSetAndReadByNumber) {
         {"label", 20, u"label"_s, [](QWidget* w) { return qobject_cast<QLabel*>(w)->text(); }},
         {"button", 21, u"button"_s, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }},
         {"line edit", 22, u"line"_s, [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }},
-        {"multi-line edit", 23, u"lines"_s, [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }},
+        {"multi-line edit", 23, u"lines"_s,
+         [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

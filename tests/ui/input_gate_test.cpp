@@ -75,7 +75,8 @@ void PressAccessible(QAccessibleInterface* accessible) {
 // A mouse click through the window system, which keeps it from a window
 // behind a modal one.
 void ClickInWindow(QWidget& window, QWidget* control) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(&window, control->rect().center()));
 }
 
 // The cards the window shows: the four counters and the cards on the table.
@@ -84,14 +85,16 @@ int CardsShown(const TableDriver& driver) {
     for (int counter : {kComputerCounter, kPlayerCounter, kDeckCounter, kTrashCounter})
         cards += driver.TextOf(counter).toInt();
     for (const auto& row : {kAttackPlaces, kDefencePlaces}) {
-        for (int place : row) cards += driver.NumberIn(place) != pictures::kFelt;
+        for (int place : row)
+            cards += driver.NumberIn(place) != pictures::kFelt;
     }
     return cards;
 }
 
 // The window against the shadow after a step, the shadow's record against
 // the rules' invariants.
-void ExpectTrueToTheRules(const TableDriver& driver, Shadow& shadow, GameChecker& checker, const std::string& step) {
+void ExpectTrueToTheRules(const TableDriver& driver, Shadow& shadow, GameChecker& checker,
+                          const std::string& step) {
     SCOPED_TRACE("after " + step);
     EXPECT_EQ(checker.Check(shadow.state()), "");
     EXPECT_EQ(driver.Snapshot(), shadow.Snapshot());
@@ -113,9 +116,9 @@ Step SensibleStep(Shadow& shadow, int& scrolls) {
     for (int k = 0; k < 6; ++k) {
         const Card& card = s.m_playerHand[s.m_handPage * 6 + k];
         if (card.picture == s.m_emptyPicture) continue;
-        const bool fits = s.m_playerDefends
-                              ? s.m_attackCount > s.m_defenceCount && Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump)
-                              : s.m_defenceCount == 0 || RankOnTable(s, ranks, card);
+        const bool fits = s.m_playerDefends ? s.m_attackCount > s.m_defenceCount &&
+                                                  Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump)
+                                            : s.m_defenceCount == 0 || RankOnTable(s, ranks, card);
         if (fits) {
             scrolls = 0;
             return {Move::Place, k};
@@ -131,20 +134,36 @@ Step SensibleStep(Shadow& shadow, int& scrolls) {
 
 void PlayOnShadow(Shadow& shadow, Step step) {
     switch (step.move) {
-    case Move::Place: shadow.game().OnHandPlace(step.place); break;
-    case Move::Scroll: shadow.game().OnScroll(); break;
-    case Move::Ok: shadow.game().OnOkButton(); break;
-    case Move::Take: shadow.game().OnTake(); break;
+    case Move::Place:
+        shadow.game().OnHandPlace(step.place);
+        break;
+    case Move::Scroll:
+        shadow.game().OnScroll();
+        break;
+    case Move::Ok:
+        shadow.game().OnOkButton();
+        break;
+    case Move::Take:
+        shadow.game().OnTake();
+        break;
     }
 }
 
 // The step by mouse on the window, and on the shadow.
 void PlayOnBoth(TableDriver& driver, Shadow& shadow, Step step) {
     switch (step.move) {
-    case Move::Place: driver.ClickPlace(step.place); break;
-    case Move::Scroll: driver.ClickButton(kScrollButton); break;
-    case Move::Ok: driver.ClickButton(kOkButton); break;
-    case Move::Take: driver.ClickButton(kTakeButton); break;
+    case Move::Place:
+        driver.ClickPlace(step.place);
+        break;
+    case Move::Scroll:
+        driver.ClickButton(kScrollButton);
+        break;
+    case Move::Ok:
+        driver.ClickButton(kOkButton);
+        break;
+    case Move::Take:
+        driver.ClickButton(kTakeButton);
+        break;
     }
     PlayOnShadow(shadow, step);
 }
@@ -165,7 +184,8 @@ bool PlayUntil(TableDriver& driver, Shadow& shadow, Done done) {
 std::string ResultOf(std::uint64_t seed) {
     Shadow shadow(seed);
     int scrolls = 0;
-    for (int steps = 0; steps < 3000 && !shadow.view().Closed(); ++steps) PlayOnShadow(shadow, SensibleStep(shadow, scrolls));
+    for (int steps = 0; steps < 3000 && !shadow.view().Closed(); ++steps)
+        PlayOnShadow(shadow, SensibleStep(shadow, scrolls));
     return shadow.view().Closed() ? shadow.view().Messages().back().text : std::string();
 }
 
@@ -187,18 +207,27 @@ struct Press {
 
 std::string Describe(const Press& press) {
     switch (press.kind) {
-    case Press::Button: return "the press of button " + std::to_string(press.id);
-    case Press::Place: return "the press of place " + std::to_string(press.id);
-    case Press::MenuItem: return "the press of menu item " + std::to_string(press.id);
+    case Press::Button:
+        return "the press of button " + std::to_string(press.id);
+    case Press::Place:
+        return "the press of place " + std::to_string(press.id);
+    case Press::MenuItem:
+        return "the press of menu item " + std::to_string(press.id);
     }
     return {};
 }
 
 void PressInWindow(const CTableDlg& table, const Press& press) {
     switch (press.kind) {
-    case Press::Button: PressAccessible(ControlAccessible(table, press.id)); break;
-    case Press::Place: PressAccessible(ControlAccessible(table, kPlayerPlaces[press.id])); break;
-    case Press::MenuItem: PressAccessible(MenuItemAccessible(table, press.id)); break;
+    case Press::Button:
+        PressAccessible(ControlAccessible(table, press.id));
+        break;
+    case Press::Place:
+        PressAccessible(ControlAccessible(table, kPlayerPlaces[press.id]));
+        break;
+    case Press::MenuItem:
+        PressAccessible(MenuItemAccessible(table, press.id));
+        break;
     }
 }
 
@@ -208,9 +237,12 @@ void PressOnShadow(Shadow& shadow, GameChecker& checker, const Press& press) {
     switch (press.kind) {
     case Press::Button:
         if (!shadow.view().IsEnabled(press.id)) return;
-        if (press.id == kOkButton) game.OnOkButton();
-        else if (press.id == kTakeButton) game.OnTake();
-        else game.OnScroll();
+        if (press.id == kOkButton)
+            game.OnOkButton();
+        else if (press.id == kTakeButton)
+            game.OnTake();
+        else
+            game.OnScroll();
         return;
     case Press::Place:
         game.OnHandPlace(press.id);
@@ -253,7 +285,8 @@ TEST_P(PressSequence, EachPressActsOnceInItsTurnAndTheCardsStay36) {
         ExpectTrueToTheRules(driver, shadow, checker, "the computer's lead");
 
         if (sequence.together) {
-            for (const Press& press : sequence.presses) PressInWindow(table, press);
+            for (const Press& press : sequence.presses)
+                PressInWindow(table, press);
             const std::size_t boxes = shadow.view().Messages().size();
             for (const Press& press : sequence.presses) {
                 if (shadow.view().Messages().size() > boxes || shadow.view().Closed()) break;
@@ -273,22 +306,28 @@ TEST_P(PressSequence, EachPressActsOnceInItsTurnAndTheCardsStay36) {
         ExpectTrueToTheRules(driver, shadow, checker, "a moment later");
     });
     std::vector<QString> expected;
-    for (const auto& message : shadow.view().Messages()) expected.push_back(QString::fromStdString(message.text));
+    for (const auto& message : shadow.view().Messages())
+        expected.push_back(QString::fromStdString(message.text));
     EXPECT_EQ(closer.Texts(), expected);
 }
 
 const Press kTake{Press::Button, kTakeButton};
 const Press kNewGame{Press::MenuItem, commands::kNewGame};
-const std::vector<Press> kTakeAndSixPlaces{kTake,           {Press::Place, 0}, {Press::Place, 1}, {Press::Place, 2},
-                                           {Press::Place, 3}, {Press::Place, 4}, {Press::Place, 5}};
+const std::vector<Press> kTakeAndSixPlaces{kTake,
+                                           {Press::Place, 0},
+                                           {Press::Place, 1},
+                                           {Press::Place, 2},
+                                           {Press::Place, 3},
+                                           {Press::Place, 4},
+                                           {Press::Place, 5}};
 
-INSTANTIATE_TEST_SUITE_P(
-    AfterTheComputersLead, PressSequence,
-    ::testing::Values(Sequence{"TakeThenNewGameTogether", {kTake, kNewGame}, true},
-                      Sequence{"TakeThenNewGameOneByOne", {kTake, kNewGame}, false},
-                      Sequence{"TakeThenTheSixPlacesTogether", kTakeAndSixPlaces, true},
-                      Sequence{"TakeThenTheSixPlacesOneByOne", kTakeAndSixPlaces, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AfterTheComputersLead, PressSequence,
+                         ::testing::Values(Sequence{"TakeThenNewGameTogether", {kTake, kNewGame}, true},
+                                           Sequence{"TakeThenNewGameOneByOne", {kTake, kNewGame}, false},
+                                           Sequence{"TakeThenTheSixPlacesTogether", kTakeAndSixPlaces, true},
+                                           Sequence{"TakeThenTheSixPlacesOneByOne", kTakeAndSixPlaces,
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A press answers its caller before the box its click opens runs: the box
 // opens only once the caller's call has returned.
@@ -352,7 +391,8 @@ constexpr int kDo = 500;
 constexpr res::MenuItem kItems[] = {{"&Do", kDo}};
 constexpr res::MenuPopup kPopups[] = {{"&Test", kItems}};
 constexpr res::MenuTemplate kMenu{kPopups};
-constexpr res::ControlTemplate kControls[] = {res::ButtonControl(kGo, 5, 5, 40, 14, res::style::kTabStop, "&Go")};
+constexpr res::ControlTemplate kControls[] = {
+    res::ButtonControl(kGo, 5, 5, 40, 14, res::style::kTabStop, "&Go")};
 constexpr res::DialogTemplate kGateDialog{"Gate", 100, 40, 0, &kMenu, kControls};
 
 class CommandLog : public CDialog {
@@ -376,11 +416,12 @@ TEST(AskedForClick, ArrivesOnlyIfItsControlIsStillEnabled) {
     };
     const auto enableGo = [](CommandLog& dialog, bool on) { dialog.GetDlgItem(kGo)->setEnabled(on); };
     const Case cases[] = {
-        {"Qt's animated click", kGo, [](CommandLog& dialog) { dialog.GetDlgItem<QPushButton>(kGo)->animateClick(); },
-         enableGo},
-        {"a press of the button", kGo, [](CommandLog& dialog) { PressAccessible(ControlAccessible(dialog, kGo)); },
-         enableGo},
-        {"a press of the menu item", kDo, [](CommandLog& dialog) { PressAccessible(MenuItemAccessible(dialog, kDo)); },
+        {"Qt's animated click", kGo,
+         [](CommandLog& dialog) { dialog.GetDlgItem<QPushButton>(kGo)->animateClick(); }, enableGo},
+        {"a press of the button", kGo,
+         [](CommandLog& dialog) { PressAccessible(ControlAccessible(dialog, kGo)); }, enableGo},
+        {"a press of the menu item", kDo,
+         [](CommandLog& dialog) { PressAccessible(MenuItemAccessible(dialog, kDo)); },
          [](CommandLog& dialog, bool on) { dialog.Action(kDo)->setEnabled(on); }},
     };
     for (const Case& c : cases) {
@@ -460,7 +501,8 @@ TEST(AccessiblePress, ButtonsAndMenuItemsStillTellWhatTheyAre) {
     EXPECT_EQ(button->text(QAccessible::Accelerator), u"Alt+G");
     EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     dialog.GetDlgItem(kGo)->setEnabled(false);
-    EXPECT_FALSE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(
+        button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(button->state().disabled);
 
     QAccessibleInterface* item = MenuItemAccessible(dialog, kDo);
@@ -477,14 +519,26 @@ TEST(AccessiblePress, ButtonsAndMenuItemsStillTellWhatTheyAre) {
 enum class Over { WrongMove, Rules, History, About, LinkError, YouHaveWon, ComputerHasWon, NoWinner };
 
 // The ways into the rules.
-enum class Way { MouseOnPlace, MouseOnButton, SpaceOnButton, Mnemonic, PressOnPlace, PressOnButton, PressOnMenuItem };
+enum class Way {
+    MouseOnPlace,
+    MouseOnButton,
+    SpaceOnButton,
+    Mnemonic,
+    PressOnPlace,
+    PressOnButton,
+    PressOnMenuItem
+};
 
 const char* ResultText(Over over) {
     switch (over) {
-    case Over::YouHaveWon: return "You have won";
-    case Over::ComputerHasWon: return "Computer has won";
-    case Over::NoWinner: return "No winner this time";
-    default: return nullptr;
+    case Over::YouHaveWon:
+        return "You have won";
+    case Over::ComputerHasWon:
+        return "Computer has won";
+    case Over::NoWinner:
+        return "No winner this time";
+    default:
+        return nullptr;
     }
 }
 
@@ -498,13 +552,19 @@ QString WhatIs(QWidget* window) {
 bool IsTheWindow(Over over, QWidget* window) {
     const QString what = WhatIs(window);
     switch (over) {
-    case Over::WrongMove: return what.startsWith(u"Wrong move");
-    case Over::Rules: return what == u"Sorry, not implemented yet :(";
-    case Over::History: return what == u"History";
-    case Over::About: return what == u"About";
-    case Over::LinkError: return qobject_cast<QMessageBox*>(window) && window->parentWidget() &&
-                                 qobject_cast<CAboutDlg*>(window->parentWidget()->window());
-    default: return what == QLatin1String(ResultText(over));
+    case Over::WrongMove:
+        return what.startsWith(u"Wrong move");
+    case Over::Rules:
+        return what == u"Sorry, not implemented yet :(";
+    case Over::History:
+        return what == u"History";
+    case Over::About:
+        return what == u"About";
+    case Over::LinkError:
+        return qobject_cast<QMessageBox*>(window) && window->parentWidget() &&
+               qobject_cast<CAboutDlg*>(window->parentWidget()->window());
+    default:
+        return what == QLatin1String(ResultText(over));
     }
 }
 
@@ -522,17 +582,29 @@ void TryWay(Way way, CTableDlg& table, const TableDriver& driver) {
     const int button = ButtonToTry(driver);
     table.GetDlgItem(button)->setFocus();
     switch (way) {
-    case Way::MouseOnPlace: ClickInWindow(table, driver.Place(kPlayerPlaces[0])); break;
-    case Way::MouseOnButton: ClickInWindow(table, table.GetDlgItem(button)); break;
-    case Way::SpaceOnButton: QTest::keyClick(table.windowHandle(), Qt::Key_Space); break;
+    case Way::MouseOnPlace:
+        ClickInWindow(table, driver.Place(kPlayerPlaces[0]));
+        break;
+    case Way::MouseOnButton:
+        ClickInWindow(table, table.GetDlgItem(button));
+        break;
+    case Way::SpaceOnButton:
+        QTest::keyClick(table.windowHandle(), Qt::Key_Space);
+        break;
     case Way::Mnemonic:
         PressWithAlt(table.windowHandle(), Qt::Key_F);
         if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 50))
             QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_N);
         break;
-    case Way::PressOnPlace: PressAccessible(ControlAccessible(table, kPlayerPlaces[0])); break;
-    case Way::PressOnButton: PressAccessible(ControlAccessible(table, button)); break;
-    case Way::PressOnMenuItem: PressAccessible(MenuItemAccessible(table, commands::kNewGame)); break;
+    case Way::PressOnPlace:
+        PressAccessible(ControlAccessible(table, kPlayerPlaces[0]));
+        break;
+    case Way::PressOnButton:
+        PressAccessible(ControlAccessible(table, button));
+        break;
+    case Way::PressOnMenuItem:
+        PressAccessible(MenuItemAccessible(table, commands::kNewGame));
+        break;
     }
 }
 
@@ -564,14 +636,16 @@ TEST_P(BehindAModalWindow, NothingActs) {
             const std::size_t windows = opened.size();
             TryWay(way, table, driver);
             QTest::qWait(kLongerThanAPress);
-            EXPECT_EQ(driver.Snapshot(), before) << "the table changed behind " << opened.back().toStdString();
+            EXPECT_EQ(driver.Snapshot(), before)
+                << "the table changed behind " << opened.back().toStdString();
             EXPECT_EQ(opened.size(), windows) << "a window opened: " << opened.back().toStdString();
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         } else if (over == Over::LinkError && qobject_cast<CAboutDlg*>(window)) {
             // The failed open shows its box over the dialog, inside the click.
             QWidget* link = qobject_cast<CDialog*>(window)->GetDlgItem(kWebLink);
-            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link->mapTo(window, link->rect().center()));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              link->mapTo(window, link->rect().center()));
         }
         CloseAsUser(window, CloseBy::OkButton);
         return true;
@@ -597,11 +671,18 @@ TEST_P(BehindAModalWindow, NothingActs) {
             }
             break;
         }
-        case Over::Rules: driver.ChooseMenu(commands::kRules); break;
-        case Over::History: driver.ChooseMenu(commands::kHistory); break;
+        case Over::Rules:
+            driver.ChooseMenu(commands::kRules);
+            break;
+        case Over::History:
+            driver.ChooseMenu(commands::kHistory);
+            break;
         case Over::About:
-        case Over::LinkError: driver.ChooseMenu(commands::kAbout); break;
-        default: break;
+        case Over::LinkError:
+            driver.ChooseMenu(commands::kAbout);
+            break;
+        default:
+            break;
         }
         QTest::qWait(kLongerThanAPress);
         ExpectTrueToTheRules(driver, shadow, checker, "the window closed");
@@ -616,37 +697,57 @@ TEST_P(BehindAModalWindow, NothingActs) {
 
 std::string OverName(Over over) {
     switch (over) {
-    case Over::WrongMove: return "WrongMove";
-    case Over::Rules: return "Rules";
-    case Over::History: return "History";
-    case Over::About: return "About";
-    case Over::LinkError: return "LinkError";
-    case Over::YouHaveWon: return "YouHaveWon";
-    case Over::ComputerHasWon: return "ComputerHasWon";
-    case Over::NoWinner: return "NoWinner";
+    case Over::WrongMove:
+        return "WrongMove";
+    case Over::Rules:
+        return "Rules";
+    case Over::History:
+        return "History";
+    case Over::About:
+        return "About";
+    case Over::LinkError:
+        return "LinkError";
+    case Over::YouHaveWon:
+        return "YouHaveWon";
+    case Over::ComputerHasWon:
+        return "ComputerHasWon";
+    case Over::NoWinner:
+        return "NoWinner";
     }
     return {};
 }
 
 std::string WayName(Way way) {
     switch (way) {
-    case Way::MouseOnPlace: return "MouseOnPlace";
-    case Way::MouseOnButton: return "MouseOnButton";
-    case Way::SpaceOnButton: return "SpaceOnButton";
-    case Way::Mnemonic: return "Mnemonic";
-    case Way::PressOnPlace: return "PressOnPlace";
-    case Way::PressOnButton: return "PressOnButton";
-    case Way::PressOnMenuItem: return "PressOnMenuItem";
+    case Way::MouseOnPlace:
+        return "MouseOnPlace";
+    case Way::MouseOnButton:
+        return "MouseOnButton";
+    case Way::SpaceOnButton:
+        return "SpaceOnButton";
+    case Way::Mnemonic:
+        return "Mnemonic";
+    case Way::PressOnPlace:
+        return "PressOnPlace";
+    case Way::PressOnButton:
+        return "PressOnButton";
+    case Way::PressOnMenuItem:
+        return "PressOnMenuItem";
     }
     return {};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachWayByEachWindow, BehindAModalWindow,
-    ::testing::Combine(::testing::Values(Over::WrongMove, Over::Rules, Over::History, Over::About, Over::LinkError,
-                                         Over::YouHaveWon, Over::ComputerHasWon, Over::NoWinner),
-                       ::testing::Values(Way::MouseOnPlace, Way::MouseOnButton, Way::SpaceOnButton, Way::Mnemonic,
-                                         Way::PressOnPlace, Way::PressOnButton, Way::PressOnMenuItem)),
-    [](const auto& info) { return OverName(std::get<0>(info.param)) + "_" + WayName(std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(EachWayByEachWindow, BehindAModalWindow,
+                         ::testing::Combine(::testing::Values(Over::WrongMove, Over::Rules, Over::History,
+                                                              Over::About, Over::LinkError, Over::YouHaveWon,
+                                                              Over::ComputerHasWon, Over::NoWinner),
+                                            ::testing::Values(Way::MouseOnPlace, Way::MouseOnButton,
+                                                              Way::SpaceOnButton, Way::Mnemonic,
+                                                              Way::PressOnPlace, Way::PressOnButton,
+                                                              Way::PressOnMenuItem)),
+                         [](const auto& info) {
+                             return OverName(std::get<0>(info.param)) + "_" +
+                                    WayName(std::get<1>(info.param));
+                         });
 
 }  // namespace

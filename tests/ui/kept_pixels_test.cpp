@@ -24,8 +24,8 @@ using namespace pictures;
 struct Kept {
     std::string holds;  // names the picture and size in a failure
     QString svg;
-    QSize size;         // invalid: the picture's own
-    QPixmap shown;      // what the program shows at ratio 1
+    QSize size;     // invalid: the picture's own
+    QPixmap shown;  // what the program shows at ratio 1
 };
 
 // What the build must keep: every card and back at its own size, the window
@@ -34,15 +34,14 @@ std::vector<Kept> MustKeep() {
     std::vector<Kept> kept;
     const QDir folder(QStringLiteral(":/pictures"));
     for (const QString& name : folder.entryList({QStringLiteral("*.svg")})) {
-        if (name.startsWith(QStringLiteral("icon-")))
-            continue;
+        if (name.startsWith(QStringLiteral("icon-"))) continue;
         const int number = name.chopped(4).toInt();
         kept.push_back({name.toStdString(), folder.filePath(name), QSize(), PicturePixmap(number, 1.0)});
     }
     const QString icon = QStringLiteral("icon-%1.svg").arg(kWindowIcon);
     for (int size : kWindowIconSizes)
-        kept.push_back({icon.toStdString() + " at " + std::to_string(size), folder.filePath(icon), QSize(size, size),
-                        IconPixmap(kWindowIcon, size, 1.0)});
+        kept.push_back({icon.toStdString() + " at " + std::to_string(size), folder.filePath(icon),
+                        QSize(size, size), IconPixmap(kWindowIcon, size, 1.0)});
     return kept;
 }
 
@@ -50,11 +49,13 @@ TEST(KeptPixels, EqualAFreshRenderOfEveryPictureAndAreWhatIsShown) {
     const std::vector<Kept> kept = MustKeep();
     ASSERT_GE(kept.size(), 38u + std::size(kWindowIconSizes));
     for (const Kept& picture : kept) {
-        const QResource raw(QStringLiteral(":/pixels/") + PixelName(QFileInfo(picture.svg).fileName(), picture.size));
+        const QResource raw(QStringLiteral(":/pixels/") +
+                            PixelName(QFileInfo(picture.svg).fileName(), picture.size));
         ASSERT_TRUE(raw.isValid()) << picture.holds << ": no kept pixels";
         const QImage fresh = RenderSvg(picture.svg, picture.size, 1.0);
         ASSERT_FALSE(fresh.isNull()) << picture.holds;
-        EXPECT_EQ(PixelImage(raw.uncompressedData()), fresh) << picture.holds << ": kept pixels differ from a render";
+        EXPECT_EQ(PixelImage(raw.uncompressedData()), fresh)
+            << picture.holds << ": kept pixels differ from a render";
         EXPECT_EQ(picture.shown.toImage(), fresh) << picture.holds << ": shown pixels differ from a render";
     }
     // Nothing kept that the program would never read (a size or name that
@@ -84,7 +85,9 @@ TEST(KeptPixels, RendersAreThePinnedPixels) {
             }
     }
     EXPECT_EQ(rendered, 2 * (39 + 2 * 3));
-    EXPECT_EQ(digest.result().toHex().toStdString(), "504f82b7acfcd9b446cb92402a6c090011090ce1fccf1380e915ec7cefa437fe") << "with Qt " << qVersion();
+    EXPECT_EQ(digest.result().toHex().toStdString(),
+              "504f82b7acfcd9b446cb92402a6c090011090ce1fccf1380e915ec7cefa437fe")
+        << "with Qt " << qVersion();
 }
 
 TEST(KeptPixels, NoRenderOfWhatIsNoSvg) {
@@ -102,7 +105,8 @@ TEST(KeptPixels, NoRenderOfWhatIsNoSvg) {
 TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) image.setPixel(x, y, qRgba(x * 80, y * 120, 7, 255));
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgba(x * 80, y * 120, 7, 255));
     QImage read;
     {
         // The image outlives the bytes it was made of.
@@ -113,7 +117,8 @@ TEST(KeptPixels, RawFormRoundTripsAtAnyAlignmentAndRejectsWrongSizes) {
     EXPECT_EQ(read, image) << "aligned";
     // One byte off the words' alignment must still read right (by a copy).
     const QByteArray shifted = QByteArray(1, '\0') + PixelBytes(image);
-    EXPECT_EQ(PixelImage(QByteArray::fromRawData(shifted.constData() + 1, shifted.size() - 1)), image) << "unaligned";
+    EXPECT_EQ(PixelImage(QByteArray::fromRawData(shifted.constData() + 1, shifted.size() - 1)), image)
+        << "unaligned";
 
     struct Row {
         const char* holds;

@@ -11,9 +11,9 @@
 
 #include <cstdio>
 
+#include "tests/support/qt/table_driver.h"
 #include "tests/support/resident_memory.h"
 #include "ui/table/table_dlg.h"
-#include "tests/support/qt/table_driver.h"
 
 namespace {
 
@@ -37,8 +37,10 @@ TEST(MenuMemory, TwoThousandNewGamesByKeyboardKeepMemoryBounded) {
         table.EndDialog(res::kIdOk);
     });
     ASSERT_TRUE(dealtAnew) << "the menu started no new game";
-    std::printf("resident memory over %d New games through the menu: %ld KiB after the first, %ld KiB after "
-                "the last, %+ld KiB\n", kGames, first, last, last - first);
+    std::printf(
+        "resident memory over %d New games through the menu: %ld KiB after the first, %ld KiB after "
+        "the last, %+ld KiB\n",
+        kGames, first, last, last - first);
     if (kResidentMemoryTells) {
         EXPECT_LE(last - first, 256) << "resident memory grew";
     }

@@ -18,7 +18,8 @@ using namespace pictures;
 // The 38 numbers a game loads: 36 cards, the marbled back and the felt.
 std::vector<int> GameNumbers() {
     std::vector<int> numbers;
-    for (const auto& suit : kCardPictures) numbers.insert(numbers.end(), std::begin(suit), std::end(suit));
+    for (const auto& suit : kCardPictures)
+        numbers.insert(numbers.end(), std::begin(suit), std::end(suit));
     std::sort(numbers.begin(), numbers.end());
     numbers.push_back(kMarbledBack);
     numbers.push_back(kFelt);
@@ -27,7 +28,8 @@ std::vector<int> GameNumbers() {
 
 std::vector<Picture> LoadGame(CPictureStore& store) {
     std::vector<Picture> game;
-    for (int number : GameNumbers()) game.push_back(store.Load(number));
+    for (int number : GameNumbers())
+        game.push_back(store.Load(number));
     return game;
 }
 
@@ -70,7 +72,8 @@ TEST(PictureStore, APictureIsRenderedWhenFirstAskedForOrAheadIfFromItsSvg) {
         CPictureStore store;
         store.SetDevicePixelRatio(ratio);
         const std::vector<Picture> game = LoadGame(store);
-        for (Picture picture : game) EXPECT_FALSE(store.IsRendered(picture));
+        for (Picture picture : game)
+            EXPECT_FALSE(store.IsRendered(picture));
 
         const QPixmap shown = store.Pixmap(game[3]);
         EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(69, 94)) << ratio;
@@ -79,8 +82,7 @@ TEST(PictureStore, APictureIsRenderedWhenFirstAskedForOrAheadIfFromItsSvg) {
 
         store.RenderAhead();
         for (Picture picture : game) {
-            if (picture == game[3])
-                continue;
+            if (picture == game[3]) continue;
             EXPECT_EQ(store.IsRendered(picture), ratio != 1.0) << store.Number(picture) << " at " << ratio;
             EXPECT_EQ(store.Pixmap(picture).deviceIndependentSize(), QSizeF(69, 94)) << store.Number(picture);
         }
@@ -93,7 +95,8 @@ TEST(PictureStore, ANewGameLetsGoOfThePicturesOfTheGameBefore) {
     CPictureStore store;
     std::vector<Picture> before;
     store.StartGame([&] { before = LoadGame(store); });
-    for (Picture picture : before) store.Pixmap(picture);
+    for (Picture picture : before)
+        store.Pixmap(picture);
     ASSERT_EQ(store.Count(), GameNumbers().size());
 
     for (int game = 0; game < 100; ++game) {
@@ -109,7 +112,8 @@ TEST(PictureStore, ANewGameLetsGoOfThePicturesOfTheGameBefore) {
             EXPECT_EQ(store.Number(picture), 0);
             EXPECT_TRUE(store.Pixmap(picture).isNull());
         }
-        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(store.Number(now[i]), GameNumbers()[i]);
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(store.Number(now[i]), GameNumbers()[i]);
         before = now;
     }
 }

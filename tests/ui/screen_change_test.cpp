@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "game/resource_ids.h"
-#include "ui/dialog_layer/picture_ctrl.h"
-#include "tests/ui/stacked_deck.h"
-#include "ui/table/table_dlg.h"
 #include "tests/support/qt/table_driver.h"
+#include "tests/ui/stacked_deck.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/table/table_dlg.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,8 @@ using namespace controls;
 // Every place of the table, the trash's own picture among them.
 std::vector<int> Places() {
     std::vector<int> places;
-    for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control) places.push_back(control);
+    for (int control = kComputerPlaces.front(); control <= kDeckPlace; ++control)
+        places.push_back(control);
     places.push_back(kTrashPicture);
     return places;
 }
@@ -42,7 +43,8 @@ void ExpectRatio(TableDriver& driver, qreal ratio, const char* when) {
 
 bool MoveTo(CTableDlg& table, QScreen* screen) {
     table.move(screen->geometry().topLeft() + QPoint(20, 20));
-    for (int waited = 0; waited < 2000 && table.windowHandle()->screen() != screen; waited += 10) QTest::qWait(10);
+    for (int waited = 0; waited < 2000 && table.windowHandle()->screen() != screen; waited += 10)
+        QTest::qWait(10);
     return table.windowHandle()->screen() == screen;
 }
 
@@ -68,7 +70,8 @@ void SetFirstScreensDpi(int dpi) {
 
 // The platform tells the change by a queued event.
 bool WaitForRatio(const QWidget& window, qreal ratio) {
-    for (int waited = 0; waited < 2000 && window.devicePixelRatioF() != ratio; waited += 10) QTest::qWait(10);
+    for (int waited = 0; waited < 2000 && window.devicePixelRatioF() != ratio; waited += 10)
+        QTest::qWait(10);
     return window.devicePixelRatioF() == ratio;
 }
 
@@ -93,7 +96,8 @@ TEST(ScreenChange, ThePicturesFollowTheWindowToAScreenOfAnotherRatio) {
         // The same pictures, names and counters, and the deck still on top
         // of the trump.
         EXPECT_EQ(driver.Snapshot(), shown);
-        const QRect both = driver.Place(kTrumpPlace)->geometry().intersected(driver.Place(kDeckPlace)->geometry());
+        const QRect both =
+            driver.Place(kTrumpPlace)->geometry().intersected(driver.Place(kDeckPlace)->geometry());
         EXPECT_EQ(table.childAt(both.center()), driver.Place(kDeckPlace));
 
         // Pictures shown for the first time there are sharp too.

@@ -33,12 +33,15 @@ StackedDeck::StackedDeck(std::string_view trump, const std::vector<std::string_v
     // the player 24..29; the bottom card, position 0, is the trump.
     std::vector<int> wanted(36, -1);
     wanted[0] = BuildIndex(trump);
-    for (std::size_t k = 0; k < computer.size(); ++k) wanted[30 + k] = BuildIndex(computer[k]);
-    for (std::size_t k = 0; k < player.size(); ++k) wanted[24 + k] = BuildIndex(player[k]);
+    for (std::size_t k = 0; k < computer.size(); ++k)
+        wanted[30 + k] = BuildIndex(computer[k]);
+    for (std::size_t k = 0; k < player.size(); ++k)
+        wanted[24 + k] = BuildIndex(player[k]);
     int spare = 0;
     for (int& card : wanted) {
         if (card >= 0) continue;
-        while (std::find(wanted.begin(), wanted.end(), spare) != wanted.end()) ++spare;
+        while (std::find(wanted.begin(), wanted.end(), spare) != wanted.end())
+            ++spare;
         card = spare++;
     }
 

@@ -1,32 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QAccessible>
-#include <QCoreApplication>
-#include <QDialog>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
-#include <array>
 #include <vector>
 
 #include "game/card.h"
 #include "game/resource_ids.h"
+#include "tests/support/qt/table_driver.h"
 #include "tests/support/stub_random.h"
+#include "tests/ui/stacked_deck.h"
+#include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/table/news_notice.h"
 #include "ui/table/picture_names.h"
-#include "ui/dialog_layer/picture_ctrl.h"
-#include "tests/ui/stacked_deck.h"
 #include "ui/table/table_dlg.h"
-#include "tests/support/qt/table_driver.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,7 +73,8 @@ protected:
     }
     QString DescriptionOf(int control) const { return Of(control)->text(QAccessible::Description); }
     bool Pressable(int control) const {
-        return Of(control)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+        return Of(control)->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction());
     }
     void Press(int k) const { PressPlace(table, k); }
 };
@@ -242,12 +243,14 @@ TEST(PictureNames, SayTheRankInWordsWhereItIsALetter) {
     EXPECT_EQ(PictureName(CardPictureNumber("10", "spades")), u"10 of spades"_s);
     // Every card of the deck by its own rank and suit: the table of names
     // and the table of pictures agree.
-    const std::map<std::string, QString> words = {{"J", u"Jack"_s}, {"Q", u"Queen"_s}, {"K", u"King"_s}, {"A", u"Ace"_s}};
+    const std::map<std::string, QString> words = {
+        {"J", u"Jack"_s}, {"Q", u"Queen"_s}, {"K", u"King"_s}, {"A", u"Ace"_s}};
     for (const char* suit : kSuitTexts) {
         for (const char* rank : kRankTexts) {
             const auto word = words.find(rank);
             const QString said = word == words.end() ? QString::fromLatin1(rank) : word->second;
-            EXPECT_EQ(PictureName(CardPictureNumber(rank, suit)), said + u" of "_s + QLatin1String(suit)) << rank << " " << suit;
+            EXPECT_EQ(PictureName(CardPictureNumber(rank, suit)), said + u" of "_s + QLatin1String(suit))
+                << rank << " " << suit;
         }
     }
     EXPECT_EQ(PictureName(pictures::kMarbledBack), u"card back"_s);
@@ -302,7 +305,8 @@ public:
     // What was told since the last call, one text per action.
     std::vector<QString> Take() {
         std::vector<QString> news;
-        for (std::size_t i = m_read; i < g_told.size(); ++i) news.push_back(g_told[i].news);
+        for (std::size_t i = m_read; i < g_told.size(); ++i)
+            news.push_back(g_told[i].news);
         m_read = g_told.size();
         return news;
     }
@@ -343,7 +347,8 @@ TEST_F(TableAccessibility, TheComputersAnswerIsToldOnceTheActionIsOver) {
         EXPECT_EQ(shown(kAttackPlaces[1]), u"8 of diamonds"_s);
         // Taking tells only the computer's next lead.
         driver.ClickButton(kTakeButton);
-        EXPECT_EQ(notices.Take(), News{u"The computer leads "_s + shown(kAttackPlaces[0]) + u". Try to beat this..."_s});
+        EXPECT_EQ(notices.Take(),
+                  News{u"The computer leads "_s + shown(kAttackPlaces[0]) + u". Try to beat this..."_s});
         // Scroll and a card that does not beat tell nothing.
         driver.ClickButton(kScrollButton);
         driver.ClickButton(kScrollButton);
@@ -380,11 +385,12 @@ TEST(TableNews, AWholeGameTellsEachAnswerBeforeAnyBox) {
             ASSERT_FALSE(table.isVisible()) << "seed " << seed;
             ASSERT_FALSE(closer.Boxes().empty());
             const QString result = closer.Boxes().back().text;
-            EXPECT_TRUE(result == u"You have won"_s || result == u"Computer has won"_s || result == u"No winner this time"_s)
+            EXPECT_TRUE(result == u"You have won"_s || result == u"Computer has won"_s ||
+                        result == u"No winner this time"_s)
                 << result.toStdString();
             ASSERT_FALSE(g_told.empty());
-            EXPECT_LT(g_told.back().boxesBefore, closer.Boxes().size()) << "told after the result: "
-                                                                        << g_told.back().news.toStdString();
+            EXPECT_LT(g_told.back().boxesBefore, closer.Boxes().size())
+                << "told after the result: " << g_told.back().news.toStdString();
         });
     }
 }

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -15,10 +15,10 @@
 #include <cstdlib>
 
 #include "game/resource_ids.h"
-#include "ui/dialog_layer/picture_ctrl.h"
-#include "tests/ui/stacked_deck.h"
-#include "ui/table/table_dlg.h"
 #include "tests/support/qt/table_driver.h"
+#include "tests/ui/stacked_deck.h"
+#include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/table/table_dlg.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,13 +45,17 @@ protected:
 
 TEST_F(TableWindow, ShowsTheDealtGameAtStart) {
     RunModal(table, [&] {
-        for (int control : kComputerPlaces) ExpectShows(control, u"card back"_s);
+        for (int control : kComputerPlaces)
+            ExpectShows(control, u"card back"_s);
         // Sorted by rank; cards of one rank keep the order of the deal.
         const QString hand[] = {u"6 of spades"_s, u"6 of diamonds"_s, u"6 of clubs"_s,
-                                u"9 of spades"_s, u"10 of clubs"_s, u"King of diamonds"_s};
-        for (int k = 0; k < 6; ++k) ExpectShows(kPlayerPlaces[k], hand[k]);
-        for (int control : kAttackPlaces) ExpectShows(control, u"empty place"_s);
-        for (int control : kDefencePlaces) ExpectShows(control, u"empty place"_s);
+                                u"9 of spades"_s, u"10 of clubs"_s,   u"King of diamonds"_s};
+        for (int k = 0; k < 6; ++k)
+            ExpectShows(kPlayerPlaces[k], hand[k]);
+        for (int control : kAttackPlaces)
+            ExpectShows(control, u"empty place"_s);
+        for (int control : kDefencePlaces)
+            ExpectShows(control, u"empty place"_s);
         ExpectShows(kTrumpPlace, u"Ace of hearts"_s);
         ExpectShows(kDeckPlace, u"card back"_s);
         ExpectShows(kTrashPicture, u"card back"_s);
@@ -61,7 +65,8 @@ TEST_F(TableWindow, ShowsTheDealtGameAtStart) {
         EXPECT_EQ(driver.TextOf(kDeckCounter), u"24"_s);
         EXPECT_EQ(driver.TextOf(kTrashCounter), u"0"_s);
         EXPECT_EQ(driver.TextOf(kHintLine), u"Your move..."_s);
-        for (int button : {kScrollButton, kOkButton, kTakeButton}) EXPECT_FALSE(driver.Enabled(button));
+        for (int button : {kScrollButton, kOkButton, kTakeButton})
+            EXPECT_FALSE(driver.Enabled(button));
         table.EndDialog(0);
     });
 }
@@ -82,14 +87,16 @@ TEST_F(TableWindow, HasAFixedFrameWithTheMenuAndTheIcon) {
 
     QStringList menu;
     for (QAction* top : table.MenuBar()->actions()) {
-        for (QAction* item : top->menu()->actions()) menu.append(top->text() + u' ' + item->text());
+        for (QAction* item : top->menu()->actions())
+            menu.append(top->text() + u' ' + item->text());
     }
-    EXPECT_EQ(menu, (QStringList{u"&File &New game"_s, u"&File E&xit"_s, u"&Help &Rules"_s, u"&Help &History"_s,
-                                 u"&Help &About"_s}));
+    EXPECT_EQ(menu, (QStringList{u"&File &New game"_s, u"&File E&xit"_s, u"&Help &Rules"_s,
+                                 u"&Help &History"_s, u"&Help &About"_s}));
     // Each item sends the command number it must send.
     const std::pair<int, QString> items[] = {
-        {commands::kNewGame, u"&New game"_s}, {commands::kExit, u"E&xit"_s}, {commands::kRules, u"&Rules"_s},
-        {commands::kHistory, u"&History"_s}, {commands::kAbout, u"&About"_s},
+        {commands::kNewGame, u"&New game"_s}, {commands::kExit, u"E&xit"_s},
+        {commands::kRules, u"&Rules"_s},      {commands::kHistory, u"&History"_s},
+        {commands::kAbout, u"&About"_s},
     };
     for (const auto& [command, text] : items) {
         ASSERT_NE(table.Action(command), nullptr) << command;
@@ -204,7 +211,8 @@ TEST_F(TableWindow, ThePlaceSetLastLiesOnTop) {
         // Set in the other order, the other place lies on top.
         table.ShowTrumpPicture(table.LoadPicture(pictures::kCardPictures[pictures::kHearts][pictures::kAce]));
         topAt(kDeckPlace, kTrumpPlace);
-        table.ShowAttackCard(0, table.LoadPicture(pictures::kCardPictures[pictures::kSpades][pictures::kSix]));
+        table.ShowAttackCard(0,
+                             table.LoadPicture(pictures::kCardPictures[pictures::kSpades][pictures::kSix]));
         topAt(kDefencePlaces[0], kAttackPlaces[0]);
         table.EndDialog(0);
     });
@@ -213,7 +221,8 @@ TEST_F(TableWindow, ThePlaceSetLastLiesOnTop) {
 TEST_F(TableWindow, ADisabledButtonIgnoresAClick) {
     RunModal(table, [&] {
         const QString before = driver.Snapshot();
-        for (int button : {kScrollButton, kOkButton, kTakeButton}) driver.ClickButton(button);
+        for (int button : {kScrollButton, kOkButton, kTakeButton})
+            driver.ClickButton(button);
         EXPECT_EQ(driver.Snapshot(), before);
 
         driver.ClickPlace(0);
@@ -274,7 +283,8 @@ TEST_F(TableWindow, NewGameDealsAfreshWithTheButtonsOff) {
         ExpectShows(kPlayerPlaces[0], u"6 of spades"_s);
         EXPECT_EQ(driver.TextOf(kPlayerCounter), u"6"_s);
         EXPECT_EQ(driver.TextOf(kHintLine), u"Your move..."_s);
-        for (int button : {kScrollButton, kOkButton, kTakeButton}) EXPECT_FALSE(driver.Enabled(button));
+        for (int button : {kScrollButton, kOkButton, kTakeButton})
+            EXPECT_FALSE(driver.Enabled(button));
         EXPECT_TRUE(table.isVisible());
         table.EndDialog(0);
     });
@@ -301,11 +311,13 @@ TEST_F(TableWindow, RulesAreNotWrittenYet) {
 }
 
 TEST_F(TableWindow, EscapeAndTheCloseBoxEndTheRunAtOnce) {
-    EXPECT_EQ(RunModal(table, [&] {
-        driver.ClickPlace(0);
-        QTest::keyClick(&table, Qt::Key_Escape);
-        EXPECT_FALSE(table.isVisible());
-    }), res::kIdCancel);
+    EXPECT_EQ(RunModal(table,
+                       [&] {
+                           driver.ClickPlace(0);
+                           QTest::keyClick(&table, Qt::Key_Escape);
+                           EXPECT_FALSE(table.isVisible());
+                       }),
+              res::kIdCancel);
 
     StackedDeck again{"Ah", {}, {}};
     CTableDlg other{&again};
@@ -367,14 +379,16 @@ TEST_F(TableWindow, EveryLabelAndCounterFitsItsBox) {
         ++texts;
         // Counters up to two digits.
         const QString widest = label->text().size() <= 2 ? QStringLiteral("36") : label->text();
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(widest), label->width()) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(widest), label->width())
+            << label->text().toStdString();
         EXPECT_LE(label->fontMetrics().height(), label->height()) << label->text().toStdString();
     }
     EXPECT_EQ(texts, 7 + 4) << "seven labels, four counters";
 }
 
 TEST_F(TableWindow, EveryHintFitsTheHintLineWrappedAtWords) {
-    const char* hints[] = {"Your move...", "Try to beat this...", "Press OK to end your move, or add another card",
+    const char* hints[] = {"Your move...", "Try to beat this...",
+                           "Press OK to end your move, or add another card",
                            "Computer couldn't beat the cards, so it's again your move"};
     table.Create();
     auto* hint = table.GetDlgItem<QLabel>(kHintLine);

@@ -7,11 +7,11 @@
 
 #include "game/game.h"
 #include "game/resource_ids.h"
-#include "ui/table/picture_names.h"
+#include "tests/support/qt/table_driver.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/stub_random.h"
+#include "ui/table/picture_names.h"
 #include "ui/table/table_dlg.h"
-#include "tests/support/qt/table_driver.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
                 shadow.game().OnOkButton();
                 after("OK");
             } else {
-                ASSERT_TRUE(driver.Enabled(kTakeButton)) << "no move left: " << driver.Snapshot().toStdString();
+                ASSERT_TRUE(driver.Enabled(kTakeButton))
+                    << "no move left: " << driver.Snapshot().toStdString();
                 driver.ClickButton(kTakeButton);
                 shadow.game().OnTake();
                 after("Take");
@@ -74,12 +75,14 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
     EXPECT_EQ(result, res::kIdOk) << "after " << clicks << " clicks";
     ASSERT_FALSE(closer.Boxes().empty());
     const SeenBox& last = closer.Boxes().back();
-    EXPECT_TRUE(last.text == u"You have won" || last.text == u"Computer has won" || last.text == u"No winner this time")
+    EXPECT_TRUE(last.text == u"You have won" || last.text == u"Computer has won" ||
+                last.text == u"No winner this time")
         << last.text.toStdString();
     EXPECT_TRUE(last.ownerVisible) << "the table closed under its result";
     EXPECT_TRUE(shadow.view().Closed());
     std::vector<QString> expected;
-    for (const auto& message : shadow.view().Messages()) expected.push_back(QString::fromStdString(message.text));
+    for (const auto& message : shadow.view().Messages())
+        expected.push_back(QString::fromStdString(message.text));
     EXPECT_EQ(closer.Texts(), expected);
 }
 

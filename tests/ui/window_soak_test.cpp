@@ -22,20 +22,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "ui/dialogs/about_dlg.h"
+#include "game/resource_ids.h"
 #include "tests/support/qt/close_as_user.h"
 #include "tests/support/qt/fake_opener.h"
-#include "game/resource_ids.h"
-#include "ui/dialogs/history_dlg.h"
+#include "tests/support/qt/table_driver.h"
 #include "tests/support/random_player.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/state_checks.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/history_dlg.h"
 #include "ui/table/table_dlg.h"
-#include "tests/support/qt/table_driver.h"
 
 namespace {
 
@@ -88,10 +88,14 @@ public:
 private:
     void Close(QWidget* window) {
         QString what;
-        if (auto* box = qobject_cast<QMessageBox*>(window)) what = box->text();
-        else if (qobject_cast<CHistoryDlg*>(window)) what = QStringLiteral("History");
-        else if (qobject_cast<CAboutDlg*>(window)) what = QStringLiteral("About");
-        else what = QStringLiteral("a window of class ") + QLatin1String(window->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(window))
+            what = box->text();
+        else if (qobject_cast<CHistoryDlg*>(window))
+            what = QStringLiteral("History");
+        else if (qobject_cast<CAboutDlg*>(window))
+            what = QStringLiteral("About");
+        else
+            what = QStringLiteral("a window of class ") + QLatin1String(window->metaObject()->className());
         ++m_shown;
         m_opened.push_back({what, window->windowTitle(), m_table.isVisible()});
         const CloseBy way = kWays[m_choices.Below(kWayCount)];
@@ -103,7 +107,8 @@ private:
     void EndStuckWindow() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != &m_table && modal == m_lastModal && m_shown == m_shownAtLastTick) {
-            if (m_fault.empty()) m_fault = std::string("a window stayed open: ") + modal->metaObject()->className();
+            if (m_fault.empty())
+                m_fault = std::string("a window stayed open: ") + modal->metaObject()->className();
             if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
         }
         m_lastModal = modal;
@@ -163,8 +168,13 @@ constexpr MenuPath kMenuPaths[] = {
 class SoakGame {
 public:
     SoakGame(std::uint64_t seed, Totals& totals)
-        : m_decks(seed), m_table(&m_decks), m_shadow(seed), m_driver(m_table), m_choices(seed ^ 0x5eedULL),
-          m_closer(m_table, m_choices), m_totals(totals) {}
+        : m_decks(seed),
+          m_table(&m_decks),
+          m_shadow(seed),
+          m_driver(m_table),
+          m_choices(seed ^ 0x5eedULL),
+          m_closer(m_table, m_choices),
+          m_totals(totals) {}
 
     std::string Play() {
         const int result = RunModal(m_table, [this] { PlayInWindow(); });
@@ -247,8 +257,10 @@ private:
     template <typename Handler>
     std::string Button(int control, const char* name, Handler handler) {
         const bool enabled = m_shadow.view().IsEnabled(control);
-        if (enabled) handler();
-        else ++m_totals.disabledClicks;
+        if (enabled)
+            handler();
+        else
+            ++m_totals.disabledClicks;
         m_driver.ClickButton(control);
         return std::string("click on ") + (enabled ? "" : "disabled ") + name;
     }
@@ -259,13 +271,15 @@ private:
         ++m_totals.keys;
         std::string what = key == Qt::Key_Tab ? "Tab" : key == Qt::Key_Space ? "Space" : "Return";
         if (!m_driver.Activate()) {
-            m_fault = "before " + what + ", event " + std::to_string(m_events) + ": the table does not become active";
+            m_fault = "before " + what + ", event " + std::to_string(m_events) +
+                      ": the table does not become active";
             return what;
         }
         if (key == Qt::Key_Space) {
             QWidget* focus = m_table.focusWidget();
-            const std::pair<int, void (Game::*)()> buttons[] = {
-                {kScrollButton, &Game::OnScroll}, {kOkButton, &Game::OnOkButton}, {kTakeButton, &Game::OnTake}};
+            const std::pair<int, void (Game::*)()> buttons[] = {{kScrollButton, &Game::OnScroll},
+                                                                {kOkButton, &Game::OnOkButton},
+                                                                {kTakeButton, &Game::OnTake}};
             for (const auto& [control, handler] : buttons) {
                 if (focus != m_table.GetDlgItem(control)) continue;
                 what += " on " + std::to_string(control);
@@ -302,7 +316,8 @@ private:
         const bool chosen = byKeys ? m_driver.ChooseMenuByKeys(path.menuKey, path.itemKey)
                                    : m_driver.ChooseMenu(path.command);
         const std::string what = std::string(path.item) + (byKeys ? " by keys" : " by mouse");
-        if (!chosen && m_fault.empty()) m_fault = what + ", event " + std::to_string(m_events) + ": no such menu item";
+        if (!chosen && m_fault.empty())
+            m_fault = what + ", event " + std::to_string(m_events) + ": no such menu item";
         return what;
     }
 
@@ -320,13 +335,16 @@ private:
             if (!window.tableVisible && m_fault.empty())
                 m_fault = "\"" + window.what.toStdString() + "\" opened over no table, after " + what;
             if (!dialog && window.caption != QCoreApplication::applicationName() && m_fault.empty())
-                m_fault = "the box \"" + window.what.toStdString() + "\" is captioned " + window.caption.toStdString();
+                m_fault = "the box \"" + window.what.toStdString() + "\" is captioned " +
+                          window.caption.toStdString();
         }
         if (shown != expected && m_fault.empty()) {
             m_fault = "after " + what + ", event " + std::to_string(m_events) + ": opened";
-            for (const QString& text : shown) m_fault += " \"" + text.toStdString() + "\"";
+            for (const QString& text : shown)
+                m_fault += " \"" + text.toStdString() + "\"";
             m_fault += ", expected";
-            for (const QString& text : expected) m_fault += " \"" + text.toStdString() + "\"";
+            for (const QString& text : expected)
+                m_fault += " \"" + text.toStdString() + "\"";
         }
     }
 
@@ -338,7 +356,8 @@ private:
         if (std::string error = ViewShowsState(m_shadow.view(), m_shadow.state()); !error.empty())
             return fail(error);
         if (m_table.isVisible() == m_shadow.view().Closed())
-            return fail(m_table.isVisible() ? "the window stayed open after the game ended" : "the window closed");
+            return fail(m_table.isVisible() ? "the window stayed open after the game ended"
+                                            : "the window closed");
         if (!m_table.isVisible()) return;
         const QString shown = m_driver.Snapshot();
         const QString expected = m_shadow.Snapshot();
@@ -381,18 +400,18 @@ TEST(WindowSoak, RandomInputKeepsTheWindowTrueToTheRules) {
     EXPECT_EQ(opener.targets.size(), 0) << "a link was opened";
 
     const auto n = [](std::uint64_t value) { return static_cast<unsigned long long>(value); };
-    std::printf("%llu games, %llu events in %.1f s: %llu clicks on disabled buttons, %llu double clicks, "
-                "%llu keys (%llu Space presses on an enabled button), %llu menu commands, %llu new games "
-                "(%llu in the middle of a round); %llu boxes (%llu on an empty place, %llu wrong moves, %llu Rules) "
-                "and %llu History or About dialogs closed (%llu by OK, %llu by Enter, %llu by Escape)\n",
-                n(games), n(totals.events), seconds, n(totals.disabledClicks), n(totals.doubleClicks),
-                n(totals.keys), n(totals.spacePresses), n(totals.menuCommands), n(totals.newGames),
-                n(totals.newGamesMidRound), n(totals.boxes), n(totals.emptyPlaceBoxes), n(totals.wrongMoveBoxes),
-                n(totals.rulesBoxes), n(totals.dialogs), n(totals.closedByOk), n(totals.closedByEnter),
-                n(totals.closedByEscape));
+    std::printf(
+        "%llu games, %llu events in %.1f s: %llu clicks on disabled buttons, %llu double clicks, "
+        "%llu keys (%llu Space presses on an enabled button), %llu menu commands, %llu new games "
+        "(%llu in the middle of a round); %llu boxes (%llu on an empty place, %llu wrong moves, %llu Rules) "
+        "and %llu History or About dialogs closed (%llu by OK, %llu by Enter, %llu by Escape)\n",
+        n(games), n(totals.events), seconds, n(totals.disabledClicks), n(totals.doubleClicks), n(totals.keys),
+        n(totals.spacePresses), n(totals.menuCommands), n(totals.newGames), n(totals.newGamesMidRound),
+        n(totals.boxes), n(totals.emptyPlaceBoxes), n(totals.wrongMoveBoxes), n(totals.rulesBoxes),
+        n(totals.dialogs), n(totals.closedByOk), n(totals.closedByEnter), n(totals.closedByEscape));
     if (games > kWarmGames) {
-        std::printf("resident memory: %ld KiB after %llu games, %ld KiB after %llu: %+ld KiB%s\n", warmResident,
-                    n(kWarmGames), endResident, n(games), endResident - warmResident,
+        std::printf("resident memory: %ld KiB after %llu games, %ld KiB after %llu: %+ld KiB%s\n",
+                    warmResident, n(kWarmGames), endResident, n(games), endResident - warmResident,
                     kResidentMemoryTells ? "" : " (not checked: the sanitizer holds freed memory back)");
         if (kResidentMemoryTells) {
             EXPECT_LE(endResident - warmResident, 2L * 1024) << "resident memory grew, in KiB";

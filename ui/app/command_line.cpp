@@ -19,15 +19,18 @@ namespace {
 // What Qt 6.4 reads from the command line: QGuiApplication, QApplication
 // and the X platform. Qt takes each with one dash or two.
 constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle", "-session", "-style", "-stylesheet",
-    "-display", "-geometry", "-title", "-icon", "-name", "-visual",
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+    "-display",     "-geometry",           "-title",         "-icon",   "-name",
+    "-visual",
 };
 constexpr std::array<std::string_view, 5> kQtFlags = {
     "-reverse", "-testability", "-widgetcount", "-dograb", "-nograb",
 };
 constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {
-    "-style=", "-stylesheet=", "-qmljsdebugger=",
+    "-style=",
+    "-stylesheet=",
+    "-qmljsdebugger=",
 };
 
 constexpr int kUsageError = 2;
@@ -57,7 +60,8 @@ int Mistake(const QString& program, const QString& what) {
 }
 
 QString Usage(const QString& program) {
-    return QStringLiteral("Usage: %1 [OPTION]...\n"
+    return QStringLiteral(
+               "Usage: %1 [OPTION]...\n"
                "Play a card game against the computer in a table window.\n"
                "\n"
                "  -h, --help          show this help and exit\n"
@@ -77,16 +81,13 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const QString shown = QString::fromLocal8Bit(argv[i]);
-        if (argument == "--help" || argument == "-h")
-            return Answer(Usage(program));
-        if (argument == "--version")
-            return Answer(QStringLiteral("%1 %2\n").arg(program, VersionText()));
+        if (argument == "--help" || argument == "-h") return Answer(Usage(program));
+        if (argument == "--version") return Answer(QStringLiteral("%1 %2\n").arg(program, VersionText()));
         if (!argument.starts_with('-') || argument == "-" || argument == "--")
             return Mistake(program, QStringLiteral("unexpected argument '%1'").arg(shown));
         const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
         if (IsOneOf(option, kQtOptionsWithValue)) {
-            if (++i == argc)
-                return Mistake(program, QStringLiteral("option '%1' needs a value").arg(shown));
+            if (++i == argc) return Mistake(program, QStringLiteral("option '%1' needs a value").arg(shown));
         } else if (!IsOneOf(option, kQtFlags) && !IsJoinedQtOption(option)) {
             return Mistake(program, QStringLiteral("unknown option '%1'").arg(shown));
         }

@@ -8,10 +8,10 @@
 #include <QScreen>
 
 #include "res/dialogs/how_to_play_dialog.h"
-#include "ui/table/table_dlg.h"
-#include "ui/pictures/deferred_icon_style.h"
-#include "ui/dialog_layer/window_actions.h"
 #include "ui/app/version_text.h"
+#include "ui/dialog_layer/window_actions.h"
+#include "ui/pictures/deferred_icon_style.h"
+#include "ui/table/table_dlg.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ bool CGameApp::InitInstance() {
 // History, About) blocks the table only, so How to play stays usable in
 // front of it.
 void CGameApp::OnHelp() {
-    if (!m_mainWnd)
-        return;
+    if (!m_mainWnd) return;
     if (!m_howToPlay || !m_howToPlay->isVisible()) {
         m_howToPlay = std::make_unique<CDialog>(res::kHowToPlayDialog);
         m_howToPlay->Create();

@@ -14,8 +14,7 @@
 #include "ui/app/start_up_messages.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
-        return *status;
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
     // Qt reads the window system's events on a thread of its own and frees
     // them on this one. With an arena per thread, that churn made memory
     // grow more over the games; one arena, set before any thread starts,
@@ -23,8 +22,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
     CStartUpMessages startUp(argv[0]);
     for (const QString& problem : {MemoryProblem(), FontConfigurationProblem()})
-        if (!problem.isEmpty())
-            startUp.Fail(problem);
+        if (!problem.isEmpty()) startUp.Fail(problem);
     AskForNoSessionBusWhenThereIsNone();
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for

@@ -28,8 +28,7 @@ constexpr unsigned long long kStartUpThreads = 2;
 // The address space mapped now, from /proc/self/statm; 0 if unknown.
 unsigned long long MappedNow() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
-        return 0;
+    if (!statm) return 0;
     unsigned long long pages = 0;
     const bool read = std::fscanf(statm, "%llu", &pages) == 1;
     std::fclose(statm);
@@ -49,14 +48,11 @@ unsigned long long ThreadStackSize() {
 
 // Where fontconfig 2.14 looks for a configuration file of that name.
 QList<QByteArray> FontConfigurationPaths(const QByteArray& name) {
-    if (name.startsWith('/'))
-        return {name};
-    if (name.startsWith('~'))
-        return {qgetenv("HOME") + name.mid(1)};
+    if (name.startsWith('/')) return {name};
+    if (name.startsWith('~')) return {qgetenv("HOME") + name.mid(1)};
     QList<QByteArray> paths;
     for (const QByteArray& folder : qgetenv("FONTCONFIG_PATH").split(':'))
-        if (!folder.isEmpty())
-            paths.append(folder + '/' + name);
+        if (!folder.isEmpty()) paths.append(folder + '/' + name);
     paths.append("/etc/fonts/" + name);
     return paths;
 }
@@ -64,13 +60,12 @@ QList<QByteArray> FontConfigurationPaths(const QByteArray& name) {
 }  // namespace
 
 void AskForNoSessionBusWhenThereIsNone() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return;
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     // The user's own bus, which the library finds there by itself.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     struct stat bus {};
-    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
-        S_ISSOCK(bus.st_mode) && bus.st_uid == getuid())
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) &&
+        bus.st_uid == getuid())
         return;
     // No transport of that name exists: a connection fails at once, where
     // no address at all would start a bus.
@@ -79,15 +74,12 @@ void AskForNoSessionBusWhenThereIsNone() {
 
 QString FontConfigurationProblem() {
     const QByteArray name = qgetenv("FONTCONFIG_FILE");
-    if (name.isEmpty())
-        return {};
+    if (name.isEmpty()) return {};
     for (const QByteArray& path : FontConfigurationPaths(name)) {
         struct stat file {};
-        if (stat(path.constData(), &file) != 0)
-            continue;
+        if (stat(path.constData(), &file) != 0) continue;
         // It takes a folder of files as well.
-        if (S_ISREG(file.st_mode) || S_ISDIR(file.st_mode))
-            return {};
+        if (S_ISREG(file.st_mode) || S_ISDIR(file.st_mode)) return {};
         return QStringLiteral("the font configuration %1 (FONTCONFIG_FILE) is not a file")
             .arg(QString::fromLocal8Bit(path));
     }
@@ -96,14 +88,12 @@ QString FontConfigurationProblem() {
 
 QString MemoryProblem() {
     rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return {};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return {};
     const unsigned long long needed = MappedNow() + kStartUpThreads * ThreadStackSize() + kStartUpGrowth;
-    if (limit.rlim_cur >= needed)
-        return {};
-    return QStringLiteral("memory is limited to %1 MiB (ulimit -v), and the game needs "
-                                       "about %2 MiB to start")
+    if (limit.rlim_cur >= needed) return {};
+    return QStringLiteral(
+               "memory is limited to %1 MiB (ulimit -v), and the game needs "
+               "about %2 MiB to start")
         .arg(limit.rlim_cur / kMiB)
         .arg((needed + kMiB - 1) / kMiB);
 }
-

@@ -41,10 +41,8 @@ QList<HeldMessage> g_held;
 // A limit on the address space is the likely reason for what follows it.
 QString MemoryLimitNote() {
     rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return {};
-    return QStringLiteral(" (memory is limited to %1 MiB)")
-        .arg(limit.rlim_cur / (1024 * 1024));
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return {};
+    return QStringLiteral(" (memory is limited to %1 MiB)").arg(limit.rlim_cur / (1024 * 1024));
 }
 
 // Qt 6.4 warns so and goes on: the reader of the window system's events,
@@ -52,13 +50,10 @@ QString MemoryLimitNote() {
 // thread to answer.
 std::optional<QString> ThreadFailure(const QString& text) {
     const QString failure = QStringLiteral("QThread::start: Thread creation error");
-    if (!text.startsWith(failure))
-        return std::nullopt;
+    if (!text.startsWith(failure)) return std::nullopt;
     QString reason = text.mid(failure.size()).trimmed();
-    if (reason.startsWith(u'(') && reason.endsWith(u')'))
-        reason = reason.mid(1, reason.size() - 2);
-    return QStringLiteral("cannot start a thread: %1%2")
-        .arg(reason, MemoryLimitNote());
+    if (reason.startsWith(u'(') && reason.endsWith(u')')) reason = reason.mid(1, reason.size() - 2);
+    return QStringLiteral("cannot start a thread: %1%2").arg(reason, MemoryLimitNote());
 }
 
 // The name in quotes in "... plugin \"xcb\" in ...".
@@ -84,55 +79,45 @@ QString PlatformFailure(const QList<HeldMessage>& held, const QString& fatal) {
         if (text.startsWith(QStringLiteral("could not connect to display"))) {
             displayTold = true;
             const QString display = text.section(u' ', 5).trimmed();
-            if (unreachable.isEmpty())
-                unreachable = display;
+            if (unreachable.isEmpty()) unreachable = display;
         } else if (text.startsWith(QStringLiteral("Failed to create wl_display"))) {
             displayTold = true;
-            if (unreachable.isEmpty())
-                unreachable = qEnvironmentVariable("WAYLAND_DISPLAY");
+            if (unreachable.isEmpty()) unreachable = qEnvironmentVariable("WAYLAND_DISPLAY");
         } else if (text.startsWith(QStringLiteral("Could not find the Qt platform plugin"))) {
-            if (unknown.isEmpty())
-                unknown = Quoted(text);
+            if (unknown.isEmpty()) unknown = Quoted(text);
             displayTold = false;
         } else if (text.startsWith(QStringLiteral("Could not load the Qt platform plugin"))) {
-            if (!displayTold && notLoaded.isEmpty())
-                notLoaded = Quoted(text);
+            if (!displayTold && notLoaded.isEmpty()) notLoaded = Quoted(text);
             displayTold = false;
         }
     }
     if (!unknown.isEmpty()) {
         const QString listed = QStringLiteral("Available platform plugins are: ");
         const qsizetype at = fatal.indexOf(listed);
-        if (at < 0)
-            return QStringLiteral("unknown platform plugin '%1'").arg(unknown);
-        QStringList available = fatal.mid(at + listed.size()).section(u'\n', 0, 0).split(QStringLiteral(", "));
-        if (!available.isEmpty() && available.last().endsWith(u'.'))
-            available.last().chop(1);
+        if (at < 0) return QStringLiteral("unknown platform plugin '%1'").arg(unknown);
+        QStringList available =
+            fatal.mid(at + listed.size()).section(u'\n', 0, 0).split(QStringLiteral(", "));
+        if (!available.isEmpty() && available.last().endsWith(u'.')) available.last().chop(1);
         available.sort();
         return QStringLiteral("unknown platform plugin '%1' (available: %2)")
             .arg(unknown, available.join(QStringLiteral(", ")));
     }
-    if (!unreachable.isEmpty())
-        return QStringLiteral("cannot open display %1").arg(unreachable);
+    if (!unreachable.isEmpty()) return QStringLiteral("cannot open display %1").arg(unreachable);
     if (!notLoaded.isEmpty())
-        return QStringLiteral("cannot load the platform plugin '%1'%2")
-            .arg(notLoaded, MemoryLimitNote());
+        return QStringLiteral("cannot load the platform plugin '%1'%2").arg(notLoaded, MemoryLimitNote());
     return QStringLiteral("cannot open a display: set DISPLAY or WAYLAND_DISPLAY");
 }
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (const std::optional<QString> failure = ThreadFailure(text))
-        EndWith(*failure);
+    if (const std::optional<QString> failure = ThreadFailure(text)) EndWith(*failure);
     g_previous(type, context, text);
 }
 
 // The platform's start is the one fatal step of making the application.
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (const std::optional<QString> failure = ThreadFailure(text))
-        EndWith(*failure);
+    if (const std::optional<QString> failure = ThreadFailure(text)) EndWith(*failure);
     const std::lock_guard lock(g_heldMutex);
-    if (type == QtFatalMsg)
-        EndWith(PlatformFailure(g_held, text));
+    if (type == QtFatalMsg) EndWith(PlatformFailure(g_held, text));
     g_held.append({type, QByteArray(context.category), text});
 }
 

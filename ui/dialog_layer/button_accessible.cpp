@@ -22,8 +22,7 @@ public:
         QString text;
         if (t == QAccessible::Name) {
             text = Button()->accessibleName();
-            if (text.isEmpty())
-                text = WithoutMnemonic(Button()->text());
+            if (text.isEmpty()) text = WithoutMnemonic(Button()->text());
         } else if (t == QAccessible::Accelerator) {
             text = MnemonicKey(Button()->text());
         }
@@ -39,8 +38,7 @@ public:
 
     QStringList actionNames() const override {
         QStringList names;
-        if (Button()->isEnabled())
-            names.append(pressAction());
+        if (Button()->isEnabled()) names.append(pressAction());
         names.append(QAccessibleWidget::actionNames());
         return names;
     }
@@ -61,10 +59,8 @@ private:
 }  // namespace
 
 QAccessibleInterface* ButtonAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(QPushButton::staticMetaObject.className()))
-        return nullptr;
+    if (className != QLatin1String(QPushButton::staticMetaObject.className())) return nullptr;
     auto* button = qobject_cast<QPushButton*>(object);
-    if (!button || !qobject_cast<CDialog*>(button->window()))
-        return nullptr;
+    if (!button || !qobject_cast<CDialog*>(button->window())) return nullptr;
     return new CButtonAccessible(button);
 }

@@ -84,8 +84,7 @@ QWidget* CreateEdit(const QString& text, const res::ControlTemplate& control, QW
     }
     auto* edit = new QPlainTextEdit(text, parent);
     edit->setReadOnly(control.styles & kReadOnly);
-    if (!(control.styles & (kBorder | kClientEdge)))
-        edit->setFrameShape(QFrame::NoFrame);
+    if (!(control.styles & (kBorder | kClientEdge))) edit->setFrameShape(QFrame::NoFrame);
     edit->setVerticalScrollBarPolicy((control.styles & kVScroll) ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
     if (control.styles & kHScroll) {
@@ -100,8 +99,7 @@ QWidget* CreateEdit(const QString& text, const res::ControlTemplate& control, QW
 // A template's text in the player's language: translated under the
 // template's context, or as written when it has none.
 QString TemplateText(const char* context, const char* text) {
-    if (!context || !*text)
-        return QString::fromUtf8(text);
+    if (!context || !*text) return QString::fromUtf8(text);
     return QCoreApplication::translate(context, text);
 }
 
@@ -119,23 +117,20 @@ QRect MapDialogRect(int x, int y, int width, int height) {
     return {Scale(x, 3, 2), Scale(y, 13, 8), Scale(width, 3, 2), Scale(height, 13, 8)};
 }
 
-CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
-    : QDialog(parent), m_template(dialog) {
+CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(parent), m_template(dialog) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (dialog.frame & res::frame::kMinimizeBox)
-        flags |= Qt::WindowMinimizeButtonHint;
+    if (dialog.frame & res::frame::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(TemplateText(dialog.context, dialog.title));
     HoldWindowActions(this);
-    static const bool accessible =
-        (QAccessible::installFactory(ButtonAccessible), QAccessible::installFactory(MenuItemAccessible), true);
+    static const bool accessible = (QAccessible::installFactory(ButtonAccessible),
+                                    QAccessible::installFactory(MenuItemAccessible), true);
     Q_UNUSED(accessible);
 }
 
 void CDialog::Create() {
-    if (m_created)
-        return;
+    if (m_created) return;
     m_created = true;
     setFont(DialogFont());
 
@@ -156,20 +151,17 @@ void CDialog::Create() {
 
 int CDialog::DoModal() {
     Create();
-    if (m_endPending)
-        return m_endResult;
+    if (m_endPending) return m_endResult;
     // Blocks the owner, not every window of the program.
     setWindowModality(Qt::WindowModal);
     return exec();
 }
 
 void CDialog::EndDialog(int result) {
-    if (m_endPending)
-        return;
+    if (m_endPending) return;
     m_endPending = true;
     m_endResult = result;
-    if (m_handling == 0)
-        done(result);
+    if (m_handling == 0) done(result);
 }
 
 void CDialog::reject() {
@@ -181,8 +173,7 @@ void CDialog::reject() {
 void CDialog::setVisible(bool visible) {
     const bool hadKeys = !visible && isActiveWindow();
     QDialog::setVisible(visible);
-    if (hadKeys)
-        PassKeysOn(this);
+    if (hadKeys) PassKeysOn(this);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {
@@ -196,8 +187,7 @@ QAction* CDialog::Action(int command) const {
 }
 
 void CDialog::SetDlgItemText(int id, const QString& text) {
-    if (QWidget* item = GetDlgItem(id))
-        TextProperty(item).write(item, text);
+    if (QWidget* item = GetDlgItem(id)) TextProperty(item).write(item, text);
 }
 
 QString CDialog::GetDlgItemText(int id) const {
@@ -206,8 +196,7 @@ QString CDialog::GetDlgItemText(int id) const {
 }
 
 void CDialog::OnCommand(int id) {
-    if (id == res::kIdOk || id == res::kIdCancel)
-        EndDialog(id);
+    if (id == res::kIdOk || id == res::kIdCancel) EndDialog(id);
 }
 
 QString CDialog::ControlText(const res::ControlTemplate& control) const {
@@ -225,8 +214,7 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         auto* control = static_cast<QWidget*>(watched);
         const QWidget* focus = focusWidget();
-        if (control->isEnabled() && (!focus || !focus->isEnabled()))
-            control->setFocus(Qt::OtherFocusReason);
+        if (control->isEnabled() && (!focus || !focus->isEnabled())) control->setFocus(Qt::OtherFocusReason);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -263,8 +251,7 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
 }
 
 void CDialog::CreateMenuBar() {
-    if (!m_template.menu)
-        return;
+    if (!m_template.menu) return;
     m_menuBar = new QMenuBar(this);
     for (const res::MenuPopup& popup : m_template.menu->popups) {
         const char* context = m_template.menu->context;
@@ -283,8 +270,7 @@ void CDialog::CreateMenuBar() {
         });
 #endif
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (focusWidget() != m_menuBar)
-                m_focusBeforeMenu = focusWidget();
+            if (focusWidget() != m_menuBar) m_focusBeforeMenu = focusWidget();
         });
         // Queued: by then the bar is done with the menu, or has opened the next.
         connect(menu, &QMenu::aboutToHide, this, &CDialog::LeaveMenuBar, Qt::QueuedConnection);
@@ -303,8 +289,7 @@ void CDialog::CreateMenuBar() {
 // for itself, so the dialog never saw one again. Once no menu is open the
 // focus goes back where it was, as after using the menu by mouse.
 void CDialog::LeaveMenuBar() {
-    if (QApplication::activePopupWidget() || focusWidget() != m_menuBar)
-        return;
+    if (QApplication::activePopupWidget() || focusWidget() != m_menuBar) return;
     m_menuBar->clearFocus();
     if (m_focusBeforeMenu && m_focusBeforeMenu->isEnabled())
         m_focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
@@ -318,16 +303,14 @@ void CDialog::CreateControls() {
         widget->setGeometry(MapDialogRect(control.x, control.y, control.width, control.height));
         widget->setEnabled(!(control.styles & kDisabled));
         widget->setFocusPolicy((control.styles & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
-        if (control.styles & kTabStop)
-            widget->installEventFilter(this);
+        if (control.styles & kTabStop) widget->installEventFilter(this);
 
         const int id = control.id;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchCommand(id); });
         else if (auto* picture = qobject_cast<CPictureCtrl*>(widget); picture && (control.styles & kNotify))
             connect(picture, &CPictureCtrl::clicked, this, [this, id] { DispatchCommand(id); });
-        if (id != res::kNoId)
-            m_controls[id] = widget;
+        if (id != res::kNoId) m_controls[id] = widget;
     }
 }
 
@@ -337,18 +320,15 @@ void CDialog::CreateControls() {
 // a screen reader reaches controls behind a modal box: so a command is taken
 // only if a click on its control or menu item would reach the window now.
 bool CDialog::TakesCommand(int id) const {
-    if (const QWidget* control = GetDlgItem(id))
-        return TakesInput(control);
+    if (const QWidget* control = GetDlgItem(id)) return TakesInput(control);
     const QAction* item = Action(id);
     return item && item->isEnabled() && item->isVisible() && TakesInput(this);
 }
 
 void CDialog::DispatchCommand(int id) {
-    if (!TakesCommand(id))
-        return;
+    if (!TakesCommand(id)) return;
     ++m_handling;
     OnCommand(id);
     --m_handling;
-    if (m_handling == 0 && m_endPending)
-        done(m_endResult);
+    if (m_handling == 0 && m_endPending) done(m_endResult);
 }

@@ -19,8 +19,7 @@ const QWidget* Owner(const QWidget* window) {
 
 bool IsOrOwns(const QWidget* owner, const QWidget* window) {
     for (; window; window = Owner(window)) {
-        if (window == owner)
-            return true;
+        if (window == owner) return true;
     }
     return false;
 }
@@ -30,13 +29,10 @@ bool IsOrOwns(const QWidget* owner, const QWidget* window) {
 // every other window; modal to its owner, the windows its owner and their
 // owners are or own.
 bool Blocks(const QWidget* modal, const QWidget* window) {
-    if (IsOrOwns(modal, window))
-        return false;
-    if (modal->windowModality() == Qt::ApplicationModal)
-        return true;
+    if (IsOrOwns(modal, window)) return false;
+    if (modal->windowModality() == Qt::ApplicationModal) return true;
     for (const QWidget* owner = Owner(modal); owner; owner = Owner(owner)) {
-        if (IsOrOwns(owner, window))
-            return true;
+        if (IsOrOwns(owner, window)) return true;
     }
     return false;
 }
@@ -44,19 +40,16 @@ bool Blocks(const QWidget* modal, const QWidget* window) {
 }  // namespace
 
 bool TakesInput(const QWidget* control) {
-    if (!control || !control->isVisible() || !control->isEnabled())
-        return false;
+    if (!control || !control->isVisible() || !control->isEnabled()) return false;
     const QWidget* window = control->window();
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other->isVisible() && other->isModal() && Blocks(other, window))
-            return false;
+        if (other->isVisible() && other->isModal() && Blocks(other, window)) return false;
     }
     return true;
 }
 
 bool PressSoon(QWidget* control, std::function<void()> click) {
-    if (!TakesInput(control))
-        return false;
+    if (!TakesInput(control)) return false;
     QMetaObject::invokeMethod(control, std::move(click), Qt::QueuedConnection);
     return true;
 }

@@ -29,7 +29,8 @@ public:
         : m_action(action), m_menu(menu), m_dialog(dialog) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     bool isValid() const override { return m_action && m_menu && m_dialog; }
@@ -42,8 +43,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QRect rect() const override {
-        if (!m_menu)
-            return {};
+        if (!m_menu) return {};
         const QRect inMenu = m_menu->actionGeometry(m_action);
         return inMenu.translated(m_menu->mapToGlobal(QPoint(0, 0)));
     }
@@ -54,9 +54,12 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: return WithoutMnemonic(m_action->text());
-        case QAccessible::Accelerator: return MnemonicKey(m_action->text());
-        default: return {};
+        case QAccessible::Name:
+            return WithoutMnemonic(m_action->text());
+        case QAccessible::Accelerator:
+            return MnemonicKey(m_action->text());
+        default:
+            return {};
         }
     }
 
@@ -72,18 +75,15 @@ public:
     }
 
     QStringList actionNames() const override {
-        if (m_action->isSeparator())
-            return {};
+        if (m_action->isSeparator()) return {};
         return {pressAction()};
     }
 
     void doAction(const QString& action) override {
-        if (action != pressAction() || !m_action->isEnabled() || !m_action->isVisible())
-            return;
+        if (action != pressAction() || !m_action->isEnabled() || !m_action->isVisible()) return;
         QPointer<QAction> item = m_action.data();
         PressSoon(m_dialog, [item] {
-            if (item)
-                item->trigger();
+            if (item) item->trigger();
         });
     }
 
@@ -98,12 +98,10 @@ private:
 }  // namespace
 
 QAccessibleInterface* MenuItemAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(QAction::staticMetaObject.className()))
-        return nullptr;
+    if (className != QLatin1String(QAction::staticMetaObject.className())) return nullptr;
     auto* action = qobject_cast<QAction*>(object);
     auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
     CDialog* dialog = menu ? DialogOf(menu) : nullptr;
-    if (!dialog || action->menu())
-        return nullptr;
+    if (!dialog || action->menu()) return nullptr;
     return new CMenuItemAccessible(action, menu, dialog);
 }

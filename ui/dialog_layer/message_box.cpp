@@ -19,8 +19,7 @@ public:
     void setVisible(bool visible) override {
         const bool hadKeys = !visible && isActiveWindow();
         QMessageBox::setVisible(visible);
-        if (hadKeys)
-            PassKeysOn(this);
+        if (hadKeys) PassKeysOn(this);
     }
 };
 

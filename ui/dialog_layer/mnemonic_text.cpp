@@ -8,8 +8,7 @@
 QString WithoutMnemonic(const QString& text) {
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
         shown += text[i];
     }
     return shown;
@@ -17,8 +16,7 @@ QString WithoutMnemonic(const QString& text) {
 
 QString MnemonicKey(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
+        if (text[i] != u'&') continue;
         if (text[i + 1] != u'&')
             return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + text[i + 1];
         ++i;

@@ -15,8 +15,7 @@ public:
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (Place()->ReportsClicks())
-            names.append(pressAction());
+        if (Place()->ReportsClicks()) names.append(pressAction());
         return names;
     }
 
@@ -34,8 +33,7 @@ private:
 }  // namespace
 
 QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(CPictureCtrl::staticMetaObject.className()))
-        return nullptr;
+    if (className != QLatin1String(CPictureCtrl::staticMetaObject.className())) return nullptr;
     auto* place = qobject_cast<CPictureCtrl*>(object);
     return place ? new CPictureAccessible(place) : nullptr;
 }

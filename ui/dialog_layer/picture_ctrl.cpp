@@ -29,8 +29,7 @@ void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {
     // Qt 6.4 tells screen readers of every name set, changed or not; a
     // redraw of the table would flood them, and a flooded reader drops
     // what it was told besides.
-    if (name != accessibleName())
-        setAccessibleName(name);
+    if (name != accessibleName()) setAccessibleName(name);
 }
 
 void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
@@ -59,9 +58,9 @@ void CPictureCtrl::Press() {
 
 void CPictureCtrl::FollowPixelRatio() {
     const qreal ratio = devicePixelRatioF();
-    if (m_ownNumber == 0 || (!m_pixmap.isNull() && m_pixmap.devicePixelRatio() == ratio))
-        return;
-    SetPixmap(m_ownIconSize > 0 ? IconPixmap(m_ownNumber, m_ownIconSize, ratio) : PicturePixmap(m_ownNumber, ratio));
+    if (m_ownNumber == 0 || (!m_pixmap.isNull() && m_pixmap.devicePixelRatio() == ratio)) return;
+    SetPixmap(m_ownIconSize > 0 ? IconPixmap(m_ownNumber, m_ownIconSize, ratio)
+                                : PicturePixmap(m_ownNumber, ratio));
 }
 
 void CPictureCtrl::showEvent(QShowEvent* event) {
@@ -74,8 +73,7 @@ void CPictureCtrl::showEvent(QShowEvent* event) {
 void CPictureCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawBorders(painter, size(), m_styles, palette());
-    if (!m_pixmap.isNull())
-        painter.drawPixmap(contentsRect().topLeft(), m_pixmap);
+    if (!m_pixmap.isNull()) painter.drawPixmap(contentsRect().topLeft(), m_pixmap);
 }
 
 void CPictureCtrl::mousePressEvent(QMouseEvent* event) {
@@ -84,11 +82,11 @@ void CPictureCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 void CPictureCtrl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QWidget::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
+    if (click) emit clicked();
 }
 
 // The second press of a double click is not a click of its own (QWidget

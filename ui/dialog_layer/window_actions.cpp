@@ -25,7 +25,6 @@ void AddWindowAction(QAction* action) {
 
 void HoldWindowActions(QWidget* window) {
     for (QAction* action : Actions()) {
-        if (action)
-            window->addAction(action);
+        if (action) window->addAction(action);
     }
 }

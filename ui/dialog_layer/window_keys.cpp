@@ -8,11 +8,8 @@
 
 void PassKeysOn(QWidget* closed) {
     // Another window has them already.
-    if (QApplication::activeWindow())
-        return;
+    if (QApplication::activeWindow()) return;
     QWidget* next = QApplication::activeModalWidget();
-    if (!next && closed->parentWidget())
-        next = closed->parentWidget()->window();
-    if (next && next != closed && next->isVisible())
-        next->activateWindow();
+    if (!next && closed->parentWidget()) next = closed->parentWidget()->window();
+    if (next && next != closed && next->isVisible()) next->activateWindow();
 }

@@ -3,8 +3,8 @@
 
 #include "ui/dialogs/about_dlg.h"
 
-#include "res/dialogs/about_dialog.h"
 #include "game/resource_ids.h"
+#include "res/dialogs/about_dialog.h"
 #include "ui/links/link_label.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 
-#include "res/dialogs/history_dialog.h"
 #include "game/resource_ids.h"
+#include "res/dialogs/history_dialog.h"
 #include "res/strings/strings.h"
 
 CHistoryDlg::CHistoryDlg(QWidget* parent) : CDialog(res::kHistoryDialog, parent) {}

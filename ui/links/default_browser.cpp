@@ -43,12 +43,11 @@ QStringList MimeAppsLists() {
     QStringList desktops;
     const QString current = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     for (const QStringView desktop : QStringTokenizer(current, u':', Qt::SkipEmptyParts)) {
-        if (desktops.size() == kMaxDesktops)
-            break;
+        if (desktops.size() == kMaxDesktops) break;
         desktops.append(desktop.toString().toLower());
     }
-    const QStringList folders =
-        FirstFolders(QStandardPaths::GenericConfigLocation) + FirstFolders(QStandardPaths::ApplicationsLocation);
+    const QStringList folders = FirstFolders(QStandardPaths::GenericConfigLocation) +
+                                FirstFolders(QStandardPaths::ApplicationsLocation);
     QStringList lists;
     for (const QString& folder : folders) {
         for (const QString& desktop : desktops)
@@ -62,10 +61,8 @@ QStringList Ids(QByteArrayView value) {
     QStringList ids;
     while (!value.isEmpty() && ids.size() < kMaxIdsPerDefault) {
         qsizetype end = value.indexOf(';');
-        if (end < 0)
-            end = value.size();
-        if (end > 0)
-            ids.append(QString::fromUtf8(value.first(end)).trimmed());
+        if (end < 0) end = value.size();
+        if (end > 0) ids.append(QString::fromUtf8(value.first(end)).trimmed());
         value = value.sliced(qMin(end + 1, value.size()));
     }
     return ids;
@@ -82,8 +79,7 @@ BrowserDefaults DefaultsIn(QByteArrayView text) {
     bool inDefaults = false;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
+        if (end < 0) end = text.size();
         const QByteArrayView line = text.sliced(start, end - start).trimmed();
         start = end + 1;
         if (line.startsWith('[')) {
@@ -91,8 +87,7 @@ BrowserDefaults DefaultsIn(QByteArrayView text) {
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (!inDefaults || eq < 0)
-            continue;
+        if (!inDefaults || eq < 0) continue;
         const QByteArrayView key = line.first(eq).trimmed();
         if (!httpFound && key == "x-scheme-handler/http") {
             httpFound = true;
@@ -101,8 +96,7 @@ BrowserDefaults DefaultsIn(QByteArrayView text) {
             htmlFound = true;
             defaults.html = Ids(line.sliced(eq + 1));
         }
-        if (httpFound && htmlFound)
-            break;
+        if (httpFound && htmlFound) break;
     }
     return defaults;
 }
@@ -113,13 +107,10 @@ class EntryFinder {
 public:
     std::optional<QString> FirstInstalled(const QStringList& ids) {
         for (const QString& id : ids) {
-            if (m_tried.size() == kMaxIdsLookedUp)
-                return std::nullopt;
-            if (m_tried.contains(id))
-                continue;
+            if (m_tried.size() == kMaxIdsLookedUp) return std::nullopt;
+            if (m_tried.contains(id)) continue;
             m_tried.insert(id);
-            if (auto path = Locate(id))
-                return path;
+            if (auto path = Locate(id)) return path;
         }
         return std::nullopt;
     }
@@ -127,12 +118,10 @@ public:
 private:
     std::optional<QString> Locate(const QString& id) const {
         // An id is a file name; it must not lead out of the applications folder.
-        if (!id.endsWith(u".desktop") || id.contains(u'/') || id.startsWith(u'.'))
-            return std::nullopt;
+        if (!id.endsWith(u".desktop") || id.contains(u'/') || id.startsWith(u'.')) return std::nullopt;
         for (const QString& folder : m_folders) {
             const QFileInfo info(folder + u'/' + id);
-            if (info.isFile())
-                return info.filePath();
+            if (info.isFile()) return info.filePath();
         }
         return std::nullopt;
     }
@@ -150,20 +139,16 @@ std::optional<QString> DefaultBrowserEntry() {
     QList<QStringList> html;
     qint64 bytesLeft = kMaxListBytes;
     for (const QString& list : MimeAppsLists()) {
-        if (bytesLeft <= 0)
-            break;
+        if (bytesLeft <= 0) break;
         const auto contents = ReadSmallFile(list);
-        if (!contents)
-            continue;
+        if (!contents) continue;
         bytesLeft -= contents->size();
         BrowserDefaults defaults = DefaultsIn(*contents);
-        if (auto path = finder.FirstInstalled(defaults.http))
-            return path;
+        if (auto path = finder.FirstInstalled(defaults.http)) return path;
         html.append(std::move(defaults.html));
     }
     for (const QStringList& ids : html) {
-        if (auto path = finder.FirstInstalled(ids))
-            return path;
+        if (auto path = finder.FirstInstalled(ids)) return path;
     }
     return std::nullopt;
 }

@@ -20,8 +20,7 @@ std::optional<QString> Unescape(const QString& raw) {
             out += raw[i];
             continue;
         }
-        if (++i == raw.size())
-            return std::nullopt;
+        if (++i == raw.size()) return std::nullopt;
         switch (raw[i].unicode()) {
         case u's':
             out += u' ';
@@ -60,8 +59,7 @@ bool IsQuotedEscape(QChar c) {
 std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(contents);
-    if (decoder.hasError())
-        return std::nullopt;
+    if (decoder.hasError()) return std::nullopt;
 
     static const QRegularExpression keyLine(
         QStringLiteral("^([A-Za-z0-9-]+(?:\\[[^\\[\\]=]+\\])?)[ \\t]*=[ \\t]*(.*)$"));
@@ -72,39 +70,30 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents) {
     QHash<QString, QString> entry;
     QSet<QString> keysInGroup;
     for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
         if (const auto match = groupLine.match(line); match.hasMatch()) {
             group = match.captured(1);
-            if (groups.isEmpty() && group != u"Desktop Entry")
-                return std::nullopt;
-            if (groups.contains(group))
-                return std::nullopt;
+            if (groups.isEmpty() && group != u"Desktop Entry") return std::nullopt;
+            if (groups.contains(group)) return std::nullopt;
             groups.insert(group);
             keysInGroup.clear();
             continue;
         }
         const auto match = keyLine.match(line);
-        if (!match.hasMatch() || group.isEmpty())
-            return std::nullopt;
+        if (!match.hasMatch() || group.isEmpty()) return std::nullopt;
         const QString key = match.captured(1);
-        if (keysInGroup.contains(key))
-            return std::nullopt;
+        if (keysInGroup.contains(key)) return std::nullopt;
         keysInGroup.insert(key);
-        if (group == u"Desktop Entry")
-            entry.insert(key, match.captured(2));
+        if (group == u"Desktop Entry") entry.insert(key, match.captured(2));
     }
-    if (groups.isEmpty())
-        return std::nullopt;
+    if (groups.isEmpty()) return std::nullopt;
 
     DesktopEntry result;
     const auto type = Unescape(entry.value(QStringLiteral("Type")));
     const auto exec = Unescape(entry.value(QStringLiteral("Exec")));
     const QString hidden = entry.value(QStringLiteral("Hidden"), QStringLiteral("false"));
-    if (!type || !exec || (hidden != u"true" && hidden != u"false"))
-        return std::nullopt;
+    if (!type || !exec || (hidden != u"true" && hidden != u"false")) return std::nullopt;
     result.type = *type;
     result.exec = *exec;
     result.hidden = hidden == u"true";
@@ -123,8 +112,7 @@ std::optional<QStringList> ExpandExec(const QString& exec, const QString& target
     while (true) {
         while (i < n && exec[i] == u' ')
             ++i;
-        if (i == n)
-            break;
+        if (i == n) break;
         QString arg;
         // An argument made only of dropped field codes disappears; "" stays.
         bool keep = false;
@@ -133,18 +121,14 @@ std::optional<QStringList> ExpandExec(const QString& exec, const QString& target
             if (c == u'"') {
                 keep = true;
                 for (++i;; ++i) {
-                    if (i == n)
-                        return std::nullopt;
-                    if (exec[i] == u'"')
-                        break;
+                    if (i == n) return std::nullopt;
+                    if (exec[i] == u'"') break;
                     if (exec[i] == u'\\') {
-                        if (i + 1 == n || !IsQuotedEscape(exec[i + 1]))
-                            return std::nullopt;
+                        if (i + 1 == n || !IsQuotedEscape(exec[i + 1])) return std::nullopt;
                         arg += exec[++i];
                     } else if (exec[i] == u'%') {
                         // Field codes are undefined inside quotes.
-                        if (i + 1 == n || exec[i + 1] != u'%')
-                            return std::nullopt;
+                        if (i + 1 == n || exec[i + 1] != u'%') return std::nullopt;
                         arg += exec[++i];
                     } else {
                         arg += exec[i];
@@ -152,12 +136,10 @@ std::optional<QStringList> ExpandExec(const QString& exec, const QString& target
                 }
                 ++i;
             } else if (c == u'%') {
-                if (i + 1 == n)
-                    return std::nullopt;
+                if (i + 1 == n) return std::nullopt;
                 const QChar code = exec[i + 1];
                 // The program itself is never made from a field code.
-                if (args.isEmpty() && code != u'%')
-                    return std::nullopt;
+                if (args.isEmpty() && code != u'%') return std::nullopt;
                 const bool standalone = arg.isEmpty() && !keep && (i + 2 == n || exec[i + 2] == u' ');
                 i += 2;
                 switch (code.unicode()) {
@@ -167,13 +149,11 @@ std::optional<QStringList> ExpandExec(const QString& exec, const QString& target
                     break;
                 case u'F':
                 case u'U':
-                    if (!standalone)
-                        return std::nullopt;
+                    if (!standalone) return std::nullopt;
                     [[fallthrough]];
                 case u'f':
                 case u'u':
-                    if (targetPlaced)
-                        return std::nullopt;
+                    if (targetPlaced) return std::nullopt;
                     targetPlaced = true;
                     arg += target;
                     keep = true;
@@ -199,12 +179,9 @@ std::optional<QStringList> ExpandExec(const QString& exec, const QString& target
                 ++i;
             }
         }
-        if (keep)
-            args.append(arg);
+        if (keep) args.append(arg);
     }
-    if (args.isEmpty())
-        return std::nullopt;
-    if (!targetPlaced)
-        args.append(target);
+    if (args.isEmpty()) return std::nullopt;
+    if (!targetPlaced) args.append(target);
     return args;
 }

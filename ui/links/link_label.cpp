@@ -34,10 +34,8 @@ CLinkLabel::Opener CLinkLabel::SetOpener(Opener opener) {
 }
 
 void CLinkLabel::Attach() {
-    if (m_target.isEmpty())
-        m_target = text();
-    if (text().isEmpty())
-        setText(m_target);
+    if (m_target.isEmpty()) m_target = text();
+    if (text().isEmpty()) setText(m_target);
     m_linkFont = font();
     m_linkFont.setUnderline(m_showUnderline);
     setFont(m_linkFont);
@@ -50,21 +48,18 @@ void CLinkLabel::Attach() {
 
 void CLinkLabel::SetTarget(const QString& target) {
     m_target = target;
-    if (!m_attached)
-        return;
+    if (!m_attached) return;
     FitToText();
     setToolTip(m_target);
 }
 
 void CLinkLabel::MarkVisited(bool visited) {
     m_isVisited = visited;
-    if (m_attached)
-        update();
+    if (m_attached) update();
 }
 
 void CLinkLabel::FitToText() {
-    if (!m_attached || !m_fitToText)
-        return;
+    if (!m_attached || !m_fitToText) return;
     QRect r = geometry();
     const QSize extent = QFontMetrics(m_linkFont).size(Qt::TextSingleLine, text());
     const Qt::Alignment align = alignment();
@@ -95,8 +90,7 @@ void CLinkLabel::ShowOpenError(int code) {
 }
 
 QColor CLinkLabel::TextColour() const {
-    if (m_isHover)
-        return m_colourHover;
+    if (m_isHover) return m_colourHover;
     return m_isVisited ? m_colourVisited : m_colourNormal;
 }
 
@@ -121,8 +115,7 @@ void CLinkLabel::SetHover(bool hover) {
 // pointer has gone since: the tip is shown only over the text, tied to it,
 // so that the move which leaves hides it.
 bool CLinkLabel::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip)
-        return QLabel::event(event);
+    if (event->type() != QEvent::ToolTip) return QLabel::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     if (rect().contains(help->pos()))
         QToolTip::showText(help->globalPos(), toolTip(), this, rect());
@@ -134,15 +127,13 @@ bool CLinkLabel::event(QEvent* event) {
 void CLinkLabel::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
     const bool inside = rect().contains(event->position().toPoint());
-    if (m_isHover != inside)
-        SetHover(inside);
+    if (m_isHover != inside) SetHover(inside);
 }
 
 void CLinkLabel::mousePressEvent(QMouseEvent* event) {
     // While the label holds the mouse, a press elsewhere means it has left.
     const bool inside = rect().contains(event->position().toPoint());
-    if (!inside && m_isHover)
-        SetHover(false);
+    if (!inside && m_isHover) SetHover(false);
     m_pressed = inside && event->button() == Qt::LeftButton;
 }
 
@@ -150,20 +141,17 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click)
-        OnLabelClicked();
+    if (click) OnLabelClicked();
 }
 
 void CLinkLabel::hideEvent(QHideEvent* event) {
-    if (m_isHover)
-        SetHover(false);
+    if (m_isHover) SetHover(false);
     QLabel::hideEvent(event);
 }
 
 void CLinkLabel::OnLabelClicked() {
     // One open at a time: a second click would start the handler again.
-    if (m_opening)
-        return;
+    if (m_opening) return;
     // Let go of the mouse first: the error box must get it.
     SetHover(false);
     m_opening = true;

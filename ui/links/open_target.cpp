@@ -3,10 +3,10 @@
 
 #include "ui/links/open_target.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <utility>
 
@@ -35,8 +35,7 @@ enum class ProgramFile { Missing, NotRunnable, Runnable };
 
 ProgramFile Inspect(const QByteArray& path) {
     struct stat info {};
-    if (::stat(path.constData(), &info) != 0)
-        return ProgramFile::Missing;
+    if (::stat(path.constData(), &info) != 0) return ProgramFile::Missing;
     return S_ISREG(info.st_mode) && ::access(path.constData(), X_OK) == 0 ? ProgramFile::Runnable
                                                                           : ProgramFile::NotRunnable;
 }
@@ -49,15 +48,12 @@ QByteArray FindProgram(const QByteArray& name) {
     qsizetype start = 0;
     for (int folders = 0; start < path.size() && folders < kMaxPathFolders; ++folders) {
         qsizetype end = path.indexOf(':', start);
-        if (end < 0)
-            end = path.size();
+        if (end < 0) end = path.size();
         const QByteArrayView folder = QByteArrayView(path).sliced(start, end - start);
         start = end + 1;
-        if (!folder.startsWith('/'))
-            continue;
+        if (!folder.startsWith('/')) continue;
         const QByteArray file = folder.toByteArray() + '/' + name;
-        if (Inspect(file) == ProgramFile::Runnable)
-            return file;
+        if (Inspect(file) == ProgramFile::Runnable) return file;
     }
     return {};
 }
@@ -66,8 +62,7 @@ QByteArray FindProgram(const QByteArray& name) {
 // it; the rest, and an end by a signal, mean no handler could open the
 // target.
 LinkOutcome XdgOpenOutcome(int waitStatus) {
-    if (!WIFEXITED(waitStatus))
-        return LinkOutcome::NoAssociation;
+    if (!WIFEXITED(waitStatus)) return LinkOutcome::NoAssociation;
     switch (WEXITSTATUS(waitStatus)) {
     case 0:
         return LinkOutcome::Opened;
@@ -121,17 +116,13 @@ LinkOutcome RunProgram(const QStringList& command) {
 // fallback is reported when there is no browser to try.
 LinkOutcome OpenWithBrowser(const QString& target, LinkOutcome fallback) {
     const auto entryPath = DefaultBrowserEntry();
-    if (!entryPath)
-        return fallback;
-    if (!QFileInfo(*entryPath).isReadable())
-        return LinkOutcome::AccessDenied;
+    if (!entryPath) return fallback;
+    if (!QFileInfo(*entryPath).isReadable()) return LinkOutcome::AccessDenied;
     const auto contents = ReadSmallFile(*entryPath);
     const auto entry = contents ? ParseDesktopEntry(*contents) : std::nullopt;
-    if (!entry || entry->type != u"Application" || entry->hidden)
-        return LinkOutcome::AssociationIncomplete;
+    if (!entry || entry->type != u"Application" || entry->hidden) return LinkOutcome::AssociationIncomplete;
     const auto command = ExpandExec(entry->exec, target);
-    if (!command)
-        return LinkOutcome::AssociationIncomplete;
+    if (!command) return LinkOutcome::AssociationIncomplete;
     return RunProgram(*command);
 }
 
@@ -169,24 +160,22 @@ private:
         ssize_t got;
         while ((got = ::read(m_spawn.ended, &status, sizeof status)) < 0 && errno == EINTR) {
         }
-        if (got < 0 && errno == EAGAIN)
-            return;
+        if (got < 0 && errno == EAGAIN) return;
         StopWatching();
-        const LinkOutcome outcome = got == sizeof status ? XdgOpenOutcome(status) : LinkOutcome::NoAssociation;
+        const LinkOutcome outcome =
+            got == sizeof status ? XdgOpenOutcome(status) : LinkOutcome::NoAssociation;
         Finish(outcome == LinkOutcome::Opened ? outcome : OpenWithBrowser(m_target, outcome));
     }
 
     // The notifier must let go of the descriptor before it closes.
     void StopWatching() {
-        if (m_watch)
-            m_watch->setEnabled(false);
+        if (m_watch) m_watch->setEnabled(false);
         StopWatch(m_spawn);
     }
 
     void Finish(LinkOutcome outcome) {
         StopWatching();
-        if (!m_done)
-            return;
+        if (!m_done) return;
         const auto done = std::exchange(m_done, nullptr);
         deleteLater();
         done(outcome);

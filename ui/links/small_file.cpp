@@ -11,8 +11,7 @@
 std::optional<QByteArray> ReadSmallFile(const QString& path) {
     // Opening a FIFO waits for a writer unless it is opened non-blocking.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -23,7 +22,6 @@ std::optional<QByteArray> ReadSmallFile(const QString& path) {
         return std::nullopt;
     // One byte more than the limit tells a file that grew meanwhile.
     QByteArray contents = file.read(kSmallFileLimit + 1);
-    if (contents.size() > kSmallFileLimit || file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (contents.size() > kSmallFileLimit || file.error() != QFileDevice::NoError) return std::nullopt;
     return contents;
 }

@@ -3,12 +3,12 @@
 
 #include "ui/links/spawn_detached.h"
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include <utility>
 #include <vector>
@@ -22,14 +22,12 @@ struct Pipe {
 
     ~Pipe() {
         for (const int fd : {read, write}) {
-            if (fd >= 0)
-                ::close(fd);
+            if (fd >= 0) ::close(fd);
         }
     }
     bool Open(int flags) {
         int fds[2];
-        if (::pipe2(fds, flags) != 0)
-            return false;
+        if (::pipe2(fds, flags) != 0) return false;
         read = fds[0];
         write = fds[1];
         return true;
@@ -44,7 +42,8 @@ void Report(int fd, int value) {
 // The one child we fork: each fork copies the game's page tables, which
 // under a sanitizer takes tens of milliseconds, so the program itself is
 // spawned. Only async-signal-safe calls from here on.
-[[noreturn]] void StartProgram(char* const argv[], const posix_spawnattr_t* attributes, int started, int ended) {
+[[noreturn]] void StartProgram(char* const argv[], const posix_spawnattr_t* attributes, int started,
+                               int ended) {
     // An ignored SIGCHLD, inherited, would reap the program before it could
     // be waited for.
     ::signal(SIGCHLD, SIG_DFL);
@@ -55,8 +54,7 @@ void Report(int fd, int value) {
         ::_exit(0);
     }
     // Unwatched, the program is left to the system at once.
-    if (ended < 0)
-        ::_exit(0);
+    if (ended < 0) ::_exit(0);
     ::close(started);
     int status = 0;
     pid_t got;
@@ -64,8 +62,7 @@ void Report(int fd, int value) {
     }
     // Once the caller no longer listens, the report is simply lost.
     ::signal(SIGPIPE, SIG_IGN);
-    if (got == program)
-        Report(ended, status);
+    if (got == program) Report(ended, status);
     ::_exit(0);
 }
 
@@ -102,29 +99,23 @@ int SpawnDetached(const QByteArray& program, const QStringList& args, SpawnWatch
     // A failed start sends its errno; the pipe reads empty once the program
     // runs and our child has let go of it.
     Pipe started;
-    if (!started.Open(O_CLOEXEC))
-        return errno;
+    if (!started.Open(O_CLOEXEC)) return errno;
     Pipe status;
-    if (watch && !status.Open(O_CLOEXEC | O_NONBLOCK))
-        return errno;
+    if (watch && !status.Open(O_CLOEXEC | O_NONBLOCK)) return errno;
     const pid_t child = ::fork();
-    if (child < 0)
-        return errno;
+    if (child < 0) return errno;
     if (child == 0) {
         ::close(started.read);
-        if (watch)
-            ::close(status.read);
+        if (watch) ::close(status.read);
         StartProgram(argv.data(), &spawn.attributes, started.write, watch ? status.write : -1);
     }
     ::close(std::exchange(started.write, -1));
-    if (watch)
-        ::close(std::exchange(status.write, -1));
+    if (watch) ::close(std::exchange(status.write, -1));
     int error = 0;
     ssize_t got;
     while ((got = ::read(started.read, &error, sizeof error)) < 0 && errno == EINTR) {
     }
-    if (got != sizeof error)
-        error = 0;
+    if (got != sizeof error) error = 0;
     // Only a waiter stays; the child ends at once otherwise.
     if (!watch || error != 0) {
         Reap(child);
@@ -136,8 +127,7 @@ int SpawnDetached(const QByteArray& program, const QStringList& args, SpawnWatch
 }
 
 void StopWatch(SpawnWatch& watch) {
-    if (watch.ended >= 0)
-        ::close(std::exchange(watch.ended, -1));
+    if (watch.ended >= 0) ::close(std::exchange(watch.ended, -1));
     // The waiter may be waiting still, or have ended and wait to be reaped.
     if (watch.waiter > 0) {
         const pid_t waiter = std::exchange(watch.waiter, -1);

@@ -40,8 +40,7 @@ public:
 
 private:
     const QIcon& Icon() {
-        if (!m_icon)
-            m_icon = m_style ? m_style->standardIcon(m_which) : QIcon();
+        if (!m_icon) m_icon = m_style ? m_style->standardIcon(m_which) : QIcon();
         return *m_icon;
     }
 
@@ -54,7 +53,8 @@ private:
 
 QIcon CDeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                        const QWidget* widget) const {
-    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+        standardIcon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new CDeferredIconEngine(baseStyle(), standardIcon));
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

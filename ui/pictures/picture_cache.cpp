@@ -50,11 +50,9 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
     }
     const QString key = CacheKey(path, size, ratio);
     QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
     pixmap = AsPixmap(RenderSvg(path, size, ratio));
-    if (!pixmap.isNull())
-        QPixmapCache::insert(key, pixmap);
+    if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -25,4 +25,3 @@ QPixmap IconPixmap(int number, int size, qreal devicePixelRatio);
 // The icon for a window's title bar and task bar, made of these sizes.
 inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 QIcon WindowIcon(int number);
-

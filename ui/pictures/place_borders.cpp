@@ -38,8 +38,7 @@ constexpr Ring kRings[] = {
 
 // All in device pixels.
 void Fill(QPainter& painter, int x, int y, int w, int h, const QColor& colour) {
-    if (w > 0 && h > 0)
-        painter.fillRect(x, y, w, h, colour);
+    if (w > 0 && h > 0) painter.fillRect(x, y, w, h, colour);
 }
 
 // Each of the four lines is one device pixel wide at any ratio, as the
@@ -47,14 +46,12 @@ void Fill(QPainter& painter, int x, int y, int w, int h, const QColor& colour) {
 void Edge(QPainter& p, const QRect& r, const QColor& outerTopLeft, const QColor& outerBottomRight,
           const QColor& innerTopLeft, const QColor& innerBottomRight) {
     const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    if (w < 2 || h < 2)
-        return;
+    if (w < 2 || h < 2) return;
     Fill(p, x, y, 1, h - 1, outerTopLeft);
     Fill(p, x, y, w - 1, 1, outerTopLeft);
     Fill(p, x, y + h - 1, w, 1, outerBottomRight);
     Fill(p, x + w - 1, y, 1, h, outerBottomRight);
-    if (w <= 4 || h <= 4)
-        return;
+    if (w <= 4 || h <= 4) return;
     Fill(p, x + 1, y + 1, 1, h - 3, innerTopLeft);
     Fill(p, x + 1, y + 1, w - 3, 1, innerTopLeft);
     Fill(p, x + 1, y + h - 2, w - 2, 1, innerBottomRight);
@@ -85,7 +82,8 @@ void Box(QPainter& p, const QRect& r, int lines, const QColor& colour) {
 
 // The style rounds each ring's rectangle to device pixels by itself.
 QRect ToDevice(const QRect& r, qreal ratio) {
-    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio));
+    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
+                 qRound(r.height() * ratio));
 }
 
 }  // namespace
@@ -93,8 +91,7 @@ QRect ToDevice(const QRect& r, qreal ratio) {
 int BorderWidth(unsigned styles) {
     int width = 0;
     for (const Ring& ring : kRings) {
-        if (styles & ring.style)
-            width += ring.width;
+        if (styles & ring.style) width += ring.width;
     }
     return width;
 }
@@ -105,8 +102,7 @@ void DrawBorders(QPainter& painter, QSize size, unsigned styles, const QPalette&
     painter.scale(1 / ratio, 1 / ratio);
     QRect ring(QPoint(), size);
     for (const Ring& kind : kRings) {
-        if (!(styles & kind.style))
-            continue;
+        if (!(styles & kind.style)) continue;
         const QRect r = ToDevice(ring, ratio);
         const int lines = qRound(kind.width * ratio);
         switch (kind.shape) {

@@ -23,12 +23,10 @@ std::pair<const char*, const char*> WrongMoveCard(std::string_view text) {
     const std::string before(format.substr(0, rankAt));
     const std::string between(format.substr(rankAt + 2, suitAt - rankAt - 2));
     const std::string after(format.substr(suitAt + 2));
-    if (!text.starts_with(before))
-        return {};
+    if (!text.starts_with(before)) return {};
     for (const char* rank : kRankTexts) {
         for (const char* suit : kSuitTexts) {
-            if (text == before + rank + between + suit + after)
-                return {rank, suit};
+            if (text == before + rank + between + suit + after) return {rank, suit};
         }
     }
     return {};

@@ -26,8 +26,7 @@ public:
 };
 
 QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(CNewsNotice::staticMetaObject.className()))
-        return nullptr;
+    if (className != QLatin1String(CNewsNotice::staticMetaObject.className())) return nullptr;
     auto* notice = qobject_cast<CNewsNotice*>(object);
     return notice ? new CNoticeAccessible(notice) : nullptr;
 }
@@ -40,8 +39,7 @@ CNewsNotice::CNewsNotice(QWidget* window) : QObject(window), m_window(window) {
 }
 
 void CNewsNotice::Tell(const QString& news) {
-    if (news.isEmpty() || !m_window || !m_window->isVisible())
-        return;
+    if (news.isEmpty() || !m_window || !m_window->isVisible()) return;
     m_news = news;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

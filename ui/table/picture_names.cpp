@@ -40,12 +40,10 @@ QString SpokenCardName(const char* rank, const char* suit) {
 QString PictureName(int number) {
     if (number == pictures::kStripedBack || number == pictures::kMarbledBack)
         return QCoreApplication::translate("Cards", "card back");
-    if (number == pictures::kFelt)
-        return QCoreApplication::translate("Cards", "empty place");
+    if (number == pictures::kFelt) return QCoreApplication::translate("Cards", "empty place");
     for (const char* suit : kSuitTexts) {
         for (const char* rank : kRankTexts) {
-            if (CardPictureNumber(rank, suit) == number)
-                return SpokenCardName(rank, suit);
+            if (CardPictureNumber(rank, suit) == number) return SpokenCardName(rank, suit);
         }
     }
     return QCoreApplication::translate("Cards", "no picture");

@@ -8,8 +8,7 @@
 #include "ui/pictures/picture_cache.h"
 
 Picture CPictureStore::Load(int number) {
-    if (!PictureExists(number))
-        return kNoPicture;
+    if (!PictureExists(number)) return kNoPicture;
     const Picture picture{++m_lastPicture};
     m_loaded.emplace(picture, Loaded{number, QPixmap()});
     return picture;
@@ -22,11 +21,9 @@ int CPictureStore::Number(Picture picture) const {
 
 QPixmap CPictureStore::Pixmap(Picture picture) {
     const auto loaded = m_loaded.find(picture);
-    if (loaded == m_loaded.end())
-        return {};
+    if (loaded == m_loaded.end()) return {};
     Loaded& shown = loaded->second;
-    if (shown.pixmap.isNull())
-        shown.pixmap = PicturePixmap(shown.number, m_ratio);
+    if (shown.pixmap.isNull()) shown.pixmap = PicturePixmap(shown.number, m_ratio);
     return shown.pixmap;
 }
 
@@ -47,19 +44,16 @@ void CPictureStore::RenderAhead() {
 // it would stay the program's.
 void CPictureStore::LetGoBefore(Picture firstOfGame) {
     const auto end = m_loaded.lower_bound(firstOfGame);
-    if (end == m_loaded.begin())
-        return;
+    if (end == m_loaded.begin()) return;
     m_loaded.erase(m_loaded.begin(), end);
     malloc_trim(0);
 }
 
 bool CPictureStore::SetDevicePixelRatio(qreal ratio) {
-    if (ratio == m_ratio)
-        return false;
+    if (ratio == m_ratio) return false;
     m_ratio = ratio;
     for (auto& [picture, loaded] : m_loaded) {
-        if (!loaded.pixmap.isNull())
-            loaded.pixmap = PicturePixmap(loaded.number, m_ratio);
+        if (!loaded.pixmap.isNull()) loaded.pixmap = PicturePixmap(loaded.number, m_ratio);
     }
     return true;
 }

@@ -40,10 +40,13 @@ std::vector<std::pair<int, QString>> PlaceDescriptions() {
     places.emplace_back(controls::kDeckPlace, QCoreApplication::translate("Places", "deck"));
     places.emplace_back(controls::kTrashPicture, QCoreApplication::translate("Places", "trash"));
     // The counters show bare numbers; the words beside them lie apart.
-    places.emplace_back(controls::kComputerCounter, QCoreApplication::translate("Places", "cards in the computer's hand"));
-    places.emplace_back(controls::kDeckCounter, QCoreApplication::translate("Places", "cards left in the deck"));
+    places.emplace_back(controls::kComputerCounter,
+                        QCoreApplication::translate("Places", "cards in the computer's hand"));
+    places.emplace_back(controls::kDeckCounter,
+                        QCoreApplication::translate("Places", "cards left in the deck"));
     places.emplace_back(controls::kTrashCounter, QCoreApplication::translate("Places", "cards in the trash"));
-    places.emplace_back(controls::kPlayerCounter, QCoreApplication::translate("Places", "cards in your hand"));
+    places.emplace_back(controls::kPlayerCounter,
+                        QCoreApplication::translate("Places", "cards in your hand"));
     return places;
 }
 

@@ -12,16 +12,16 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/dialogs/about_dlg.h"
-#include "res/dialogs/table_dialog.h"
 #include "game/resource_ids.h"
-#include "ui/dialogs/history_dlg.h"
+#include "res/dialogs/table_dialog.h"
 #include "ui/dialog_layer/message_box.h"
-#include "ui/pictures/picture_cache.h"
 #include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/history_dlg.h"
+#include "ui/pictures/picture_cache.h"
 #include "ui/table/game_texts.h"
-#include "ui/table/picture_names.h"
 #include "ui/table/news_notice.h"
+#include "ui/table/picture_names.h"
 #include "ui/table/place_descriptions.h"
 
 namespace {
@@ -39,8 +39,7 @@ bool IsCounter(int id) {
 
 CTableNews::Action NewsAction(int id) {
     const auto& hand = controls::kPlayerPlaces;
-    if (id >= hand.front() && id <= hand.back())
-        return CTableNews::Action::HandCard;
+    if (id >= hand.front() && id <= hand.back()) return CTableNews::Action::HandCard;
     switch (id) {
     case controls::kOkButton:
         return CTableNews::Action::Ok;
@@ -126,7 +125,8 @@ void CTableDlg::OnAbout() {
 // A counter's word is the label that the template puts right after it.
 QWidget* CTableDlg::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
     QWidget* widget = CDialog::CreateControl(control, parent);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && IsCounter(m_lastCounter) && control.id == res::kNoId)
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && IsCounter(m_lastCounter) && control.id == res::kNoId)
         m_countedWords[m_lastCounter] = {label, control.text};
     m_lastCounter = control.id;
     return widget;
@@ -145,8 +145,7 @@ Picture CTableDlg::LoadPicture(int number) {
 
 void CTableDlg::paintEvent(QPaintEvent* event) {
     CDialog::paintEvent(event);
-    if (m_firstFrameShown)
-        return;
+    if (m_firstFrameShown) return;
     m_firstFrameShown = true;
     RenderAheadSoon();
 }
@@ -162,8 +161,7 @@ void CTableDlg::RenderAheadSoon() {
 // The window's screen is known once it is shown.
 void CTableDlg::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
-    if (m_screenWatch)
-        return;
+    if (m_screenWatch) return;
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
         WatchScreen(screen);
         FollowPixelRatio();
@@ -176,7 +174,8 @@ void CTableDlg::showEvent(QShowEvent* event) {
 // 6.4 tells the window itself nothing.
 void CTableDlg::WatchScreen(QScreen* screen) {
     disconnect(m_screenWatch);
-    m_screenWatch = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowPixelRatio(); });
+    m_screenWatch =
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowPixelRatio(); });
 }
 
 // Every place shows its picture anew, in the order of the places on top
@@ -186,8 +185,7 @@ void CTableDlg::FollowPixelRatio() {
     if (m_pictures.SetDevicePixelRatio(devicePixelRatioF())) {
         for (const auto& [control, picture] : m_shown)
             ShowOn(GetDlgItem<CPictureCtrl>(control), picture);
-        if (m_firstFrameShown)
-            RenderAheadSoon();
+        if (m_firstFrameShown) RenderAheadSoon();
     }
     for (CPictureCtrl* place : findChildren<CPictureCtrl*>())
         place->FollowPixelRatio();
@@ -195,8 +193,7 @@ void CTableDlg::FollowPixelRatio() {
 
 void CTableDlg::ShowPicture(int control, Picture picture) {
     auto* place = GetDlgItem<CPictureCtrl>(control);
-    if (!place)
-        return;
+    if (!place) return;
     m_shown[control] = picture;
     ShowOn(place, picture);
     // Places overlap: the one set last lies on top, as a card laid on another.
@@ -241,8 +238,7 @@ void CTableDlg::SetHint(std::string_view text) {
 
 void CTableDlg::TellNews() {
     const QString news = m_news.Take();
-    if (news.isEmpty())
-        return;
+    if (news.isEmpty()) return;
     m_notices[m_nextNotice]->Tell(news);
     m_nextNotice = (m_nextNotice + 1) % m_notices.size();
 }
@@ -258,13 +254,13 @@ void CTableDlg::ShowText(int control, std::string_view text) {
     SetDlgItemText(control, shown);
     if (const auto word = m_countedWords.find(control); word != m_countedWords.end()) {
         const char* context = res::kTableDialog.context;
-        word->second.label->setText(QCoreApplication::translate(context, word->second.text, nullptr, shown.toInt()));
+        word->second.label->setText(
+            QCoreApplication::translate(context, word->second.text, nullptr, shown.toInt()));
     }
 }
 
 void CTableDlg::EnableButton(int id, bool on) {
-    if (QWidget* button = GetDlgItem(id))
-        button->setEnabled(on);
+    if (QWidget* button = GetDlgItem(id)) button->setEnabled(on);
 }
 
 // The box is read out as it opens: the news comes before it, and what the

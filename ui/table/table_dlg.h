@@ -13,10 +13,10 @@
 #include <cstddef>
 #include <map>
 
-#include "ui/dialog_layer/dialog.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
+#include "ui/dialog_layer/dialog.h"
 #include "ui/table/picture_store.h"
 #include "ui/table/table_news.h"
 
@@ -75,7 +75,7 @@ private:
     GameState m_gameState{};
     Game m_game;
     CPictureStore m_pictures;
-    std::map<int, Picture> m_shown;  // by control
+    std::map<int, Picture> m_shown;             // by control
     std::map<int, CountedWord> m_countedWords;  // by counter
     int m_lastCounter = res::kNoId;
     CTableNews m_news;

@@ -22,12 +22,10 @@ bool CTableNews::CardIsPlayers() {
 }
 
 void CTableNews::AttackShown(int k, const QString& card) {
-    if (k < 0 || k >= static_cast<int>(m_attack.size()))
-        return;
+    if (k < 0 || k >= static_cast<int>(m_attack.size())) return;
     m_attack[k] = card;
     m_attackCount = k + 1;
-    if (CardIsPlayers())
-        return;
+    if (CardIsPlayers()) return;
     if (k == 0) {
         //: %1 is a card's name, as in "7 of hearts".
         m_sentences.append(tr("The computer leads %1.").arg(card));
@@ -38,11 +36,9 @@ void CTableNews::AttackShown(int k, const QString& card) {
 }
 
 void CTableNews::DefenceShown(int k, const QString& card) {
-    if (k < 0 || k >= static_cast<int>(m_attack.size()))
-        return;
+    if (k < 0 || k >= static_cast<int>(m_attack.size())) return;
     m_defenceCount = k + 1;
-    if (CardIsPlayers())
-        return;
+    if (CardIsPlayers()) return;
     //: %1 is the card laid by the player, %2 the computer's card that beats it.
     m_sentences.append(tr("The computer beats %1 with %2.").arg(m_attack[k], card));
 }

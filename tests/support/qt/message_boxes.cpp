@@ -10,8 +10,9 @@ namespace {
 
 SeenBox CloseByOk(QMessageBox* box) {
     QWidget* owner = box->parentWidget();
-    SeenBox seen{true,  box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()), box->icon(),
-                 owner, owner && owner->isVisible(), QWidget::mouseGrabber()};
+    SeenBox seen{
+        true,        box->text(), box->windowTitle(),          static_cast<int>(box->buttons().size()),
+        box->icon(), owner,       owner && owner->isVisible(), QWidget::mouseGrabber()};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     return seen;
 }
@@ -26,7 +27,8 @@ BoxCloser::BoxCloser()
 
 std::vector<QString> BoxCloser::Texts() const {
     std::vector<QString> texts;
-    for (const SeenBox& box : m_boxes) texts.push_back(box.text);
+    for (const SeenBox& box : m_boxes)
+        texts.push_back(box.text);
     return texts;
 }
 

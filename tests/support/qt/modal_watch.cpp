@@ -26,7 +26,8 @@ bool ModalWatch::eventFilter(QObject* watched, QEvent* event) {
     // then, or have seen its last window; another may have closed it.
     QTimer::singleShot(0, window, [watch = QPointer<ModalWatch>(this), window = QPointer<QWidget>(window)] {
         (void)QTest::qWaitFor([&] { return !window || !window->isVisible() || window->isActiveWindow(); });
-        if (watch && watch->m_watching && window && window->isVisible()) watch->m_watching = watch->m_act(window);
+        if (watch && watch->m_watching && window && window->isVisible())
+            watch->m_watching = watch->m_act(window);
     });
     return false;
 }

@@ -18,5 +18,7 @@ int RunOffscreenTest(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#define TARVO_OFFSCREEN_TEST_MAIN(TestClass) \
-    int main(int argc, char** argv) { return RunOffscreenTest<TestClass>(argc, argv); }
+#define TARVO_OFFSCREEN_TEST_MAIN(TestClass)            \
+    int main(int argc, char** argv) {                   \
+        return RunOffscreenTest<TestClass>(argc, argv); \
+    }

@@ -21,7 +21,8 @@ namespace {
 // Every picture number of the program: the cards, the backs and the felt.
 std::vector<int> PictureNumbers() {
     std::vector<int> numbers{pictures::kStripedBack, pictures::kMarbledBack, pictures::kFelt};
-    for (const auto& suit : pictures::kCardPictures) numbers.insert(numbers.end(), std::begin(suit), std::end(suit));
+    for (const auto& suit : pictures::kCardPictures)
+        numbers.insert(numbers.end(), std::begin(suit), std::end(suit));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -30,7 +31,8 @@ const std::vector<QImage>& ImagesAt(qreal ratio, const std::vector<int>& numbers
     static std::map<qreal, std::vector<QImage>> images;
     auto& list = images[ratio];
     if (list.empty()) {
-        for (int n : numbers) list.push_back(PicturePixmap(n, ratio).toImage());
+        for (int n : numbers)
+            list.push_back(PicturePixmap(n, ratio).toImage());
     }
     return list;
 }

@@ -16,7 +16,8 @@ namespace {
 
 QList<int> AllPlaces() {
     QList<int> places;
-    for (int c = controls::kComputerPlaces.front(); c <= controls::kDeckPlace; ++c) places.append(c);
+    for (int c = controls::kComputerPlaces.front(); c <= controls::kDeckPlace; ++c)
+        places.append(c);
     places.append(controls::kTrashPicture);
     return places;
 }
@@ -74,7 +75,8 @@ bool TableDriver::Activate() {
 
 QString TableDriver::Snapshot() const {
     QString shown;
-    for (int control : AllPlaces()) shown += QStringLiteral("%1=%2 ").arg(control).arg(NumberIn(control));
+    for (int control : AllPlaces())
+        shown += QStringLiteral("%1=%2 ").arg(control).arg(NumberIn(control));
     for (int control : {controls::kComputerCounter, controls::kPlayerCounter, controls::kDeckCounter,
                         controls::kTrashCounter, controls::kHintLine}) {
         shown += QStringLiteral("%1=%2 ").arg(control).arg(TextOf(control));

@@ -18,16 +18,22 @@ namespace {
 
 // X's names of the keys the tests type; Latin letters are their own.
 std::uint32_t Keysym(Qt::Key key) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 'a' + (key - Qt::Key_A);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'a' + (key - Qt::Key_A);
     switch (key) {
-    case Qt::Key_Escape: return 0xff1b;
-    case Qt::Key_Return: return 0xff0d;
-    case Qt::Key_Tab: return 0xff09;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_F1: return 0xffbe;
-    case Qt::Key_Alt: return 0xffe9;  // the left one
-    default: return 0;
+    case Qt::Key_Escape:
+        return 0xff1b;
+    case Qt::Key_Return:
+        return 0xff0d;
+    case Qt::Key_Tab:
+        return 0xff09;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_F1:
+        return 0xffbe;
+    case Qt::Key_Alt:
+        return 0xffe9;  // the left one
+    default:
+        return 0;
     }
 }
 
@@ -45,14 +51,13 @@ xcb_keycode_t Keycode(xcb_connection_t* x, std::uint32_t keysym) {
         }
         std::free(mapping);
     }
-    if (!found)
-        qFatal("the X keyboard has no key for keysym 0x%x", keysym);
+    if (!found) qFatal("the X keyboard has no key for keysym 0x%x", keysym);
     return found;
 }
 
 xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -72,22 +77,19 @@ QWindow* KeysWindow(QWidget* fallback) {
 }  // namespace
 
 WindowSystem::WindowSystem(QWidget* fallback) : m_fallback(fallback) {
-    if (QGuiApplication::platformName() != u"xcb")
-        return;
+    if (QGuiApplication::platformName() != u"xcb") return;
     m_qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     m_x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(m_x))
-        qFatal("cannot open the X display for XTEST");
+    if (xcb_connection_has_error(m_x)) qFatal("cannot open the X display for XTEST");
 }
 
 WindowSystem::~WindowSystem() {
-    if (m_x)
-        xcb_disconnect(m_x);
+    if (m_x) xcb_disconnect(m_x);
 }
 
 void WindowSystem::Press(Qt::Key key, bool down) {
-    xcb_test_fake_input(m_x, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, Keycode(m_x, Keysym(key)), XCB_CURRENT_TIME,
-                        XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_x, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, Keycode(m_x, Keysym(key)),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
 }
 
 // What Qt asked of the server before (a focus, a grab let go) is done

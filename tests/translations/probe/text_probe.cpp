@@ -46,15 +46,13 @@ private:
             return;
         }
         auto* table = qobject_cast<QDialog*>(front);
-        if (!table || !table->isVisible() || !table->findChild<QMenuBar*>())
-            return;
+        if (!table || !table->isVisible() || !table->findChild<QMenuBar*>()) return;
         if (m_answered) {
             deleteLater();
             table->reject();
             return;
         }
-        if (m_asked)
-            return;
+        if (m_asked) return;
         m_asked = true;
         Print("title", table->windowTitle());
         const QList<QAction*> titles = table->findChild<QMenuBar*>()->actions();
