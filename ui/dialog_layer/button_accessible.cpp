@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
+#include "ui/dialog_layer/accessible_factory.h"
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
@@ -59,8 +60,7 @@ private:
 }  // namespace
 
 QAccessibleInterface* ButtonAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(QPushButton::staticMetaObject.className())) return nullptr;
-    auto* button = qobject_cast<QPushButton*>(object);
+    auto* button = ObjectOfClass<QPushButton>(className, object);
     if (!button || !qobject_cast<CDialog*>(button->window())) return nullptr;
     return new CButtonAccessible(button);
 }

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "ui/dialog_layer/accessible_factory.h"
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
@@ -98,8 +99,7 @@ private:
 }  // namespace
 
 QAccessibleInterface* MenuItemAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(QAction::staticMetaObject.className())) return nullptr;
-    auto* action = qobject_cast<QAction*>(object);
+    auto* action = ObjectOfClass<QAction>(className, object);
     auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
     CDialog* dialog = menu ? DialogOf(menu) : nullptr;
     if (!dialog || action->menu()) return nullptr;

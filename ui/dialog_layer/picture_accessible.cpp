@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/dialog_layer/accessible_factory.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 
 namespace {
@@ -33,7 +34,6 @@ private:
 }  // namespace
 
 QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(CPictureCtrl::staticMetaObject.className())) return nullptr;
-    auto* place = qobject_cast<CPictureCtrl*>(object);
+    auto* place = ObjectOfClass<CPictureCtrl>(className, object);
     return place ? new CPictureAccessible(place) : nullptr;
 }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "ui/dialog_layer/accessible_factory.h"
+
 namespace {
 
 class CNoticeAccessible : public QAccessibleObject {
@@ -26,8 +28,7 @@ public:
 };
 
 QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(CNewsNotice::staticMetaObject.className())) return nullptr;
-    auto* notice = qobject_cast<CNewsNotice*>(object);
+    auto* notice = ObjectOfClass<CNewsNotice>(className, object);
     return notice ? new CNoticeAccessible(notice) : nullptr;
 }
 
