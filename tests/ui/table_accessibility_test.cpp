@@ -43,6 +43,16 @@ void PressPlace(const CTableDlg& table, int k) {
     QCoreApplication::processEvents();
 }
 
+// A plain player's action: Take when it can, else OK, else the first place.
+void PlainStep(TableDriver& driver) {
+    if (driver.Enabled(kTakeButton))
+        driver.ClickButton(kTakeButton);
+    else if (driver.Enabled(kOkButton))
+        driver.ClickButton(kOkButton);
+    else
+        driver.ClickPlace(0);
+}
+
 // One stacked deal for the first game, another for every later one.
 class TwoDeals final : public RandomSource {
 public:
@@ -115,14 +125,8 @@ TEST_F(TableAccessibility, EveryPlaceSaysWhereItLiesCountedFromTheLeft) {
 TEST_F(TableAccessibility, TheTrumpSuitIsToldOnceTheDeckIsGoneAndChangesWithANewGame) {
     RunModal(table, [&] {
         // Take every lead, end every round at once: the deck runs out.
-        for (int i = 0; i < 500 && table.isVisible() && driver.TextOf(kDeckCounter) != u"0"_s; ++i) {
-            if (driver.Enabled(kTakeButton))
-                driver.ClickButton(kTakeButton);
-            else if (driver.Enabled(kOkButton))
-                driver.ClickButton(kOkButton);
-            else
-                driver.ClickPlace(0);
-        }
+        for (int i = 0; i < 500 && table.isVisible() && driver.TextOf(kDeckCounter) != u"0"_s; ++i)
+            PlainStep(driver);
         ASSERT_EQ(driver.TextOf(kDeckCounter), u"0"_s);
         EXPECT_EQ(driver.NameOf(kTrumpPlace), u"empty place"_s);
         EXPECT_EQ(DescriptionOf(kTrumpPlace), u"trump card, hearts are trumps"_s);
@@ -374,12 +378,7 @@ TEST(TableNews, AWholeGameTellsEachAnswerBeforeAnyBox) {
             NoticeRecorder notices(closer);
             for (; actions < 2000 && table.isVisible(); ++actions) {
                 const std::size_t before = g_told.size();
-                if (driver.Enabled(kTakeButton))
-                    driver.ClickButton(kTakeButton);
-                else if (driver.Enabled(kOkButton))
-                    driver.ClickButton(kOkButton);
-                else
-                    driver.ClickPlace(0);
+                PlainStep(driver);
                 EXPECT_LE(g_told.size(), before + 1) << "action " << actions;
             }
             ASSERT_FALSE(table.isVisible()) << "seed " << seed;
