@@ -32,12 +32,12 @@
 #include "tests/support/qt/fake_opener.h"
 #include "tests/support/qt/menu_driver.h"
 #include "tests/support/qt/modal_watch.h"
+#include "tests/support/qt/opened_window.h"
 #include "tests/support/qt/show_dialog.h"
 #include "tests/support/qt/table_driver.h"
 #include "tests/support/state_checks.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/dialogs/about_dlg.h"
-#include "ui/dialogs/history_dlg.h"
 #include "ui/table/table_dlg.h"
 
 namespace {
@@ -540,13 +540,6 @@ const char* ResultText(Over over) {
     default:
         return nullptr;
     }
-}
-
-QString WhatIs(QWidget* window) {
-    if (auto* box = qobject_cast<QMessageBox*>(window)) return box->text();
-    if (qobject_cast<CHistoryDlg*>(window)) return QStringLiteral("History");
-    if (qobject_cast<CAboutDlg*>(window)) return QStringLiteral("About");
-    return QString::fromUtf8(window->metaObject()->className());
 }
 
 bool IsTheWindow(Over over, QWidget* window) {

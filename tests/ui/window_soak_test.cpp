@@ -13,7 +13,6 @@
 // its seed and one game.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -29,12 +28,11 @@
 #include "game/resource_ids.h"
 #include "tests/support/qt/close_as_user.h"
 #include "tests/support/qt/fake_opener.h"
+#include "tests/support/qt/opened_window.h"
 #include "tests/support/qt/table_driver.h"
 #include "tests/support/random_player.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/state_checks.h"
-#include "ui/dialogs/about_dlg.h"
-#include "ui/dialogs/history_dlg.h"
 #include "ui/table/table_dlg.h"
 
 namespace {
@@ -87,17 +85,8 @@ public:
 
 private:
     void Close(QWidget* window) {
-        QString what;
-        if (auto* box = qobject_cast<QMessageBox*>(window))
-            what = box->text();
-        else if (qobject_cast<CHistoryDlg*>(window))
-            what = QStringLiteral("History");
-        else if (qobject_cast<CAboutDlg*>(window))
-            what = QStringLiteral("About");
-        else
-            what = QStringLiteral("a window of class ") + QLatin1String(window->metaObject()->className());
         ++m_shown;
-        m_opened.push_back({what, window->windowTitle(), m_table.isVisible()});
+        m_opened.push_back({WhatIs(window), window->windowTitle(), m_table.isVisible()});
         const CloseBy way = kWays[m_choices.Below(kWayCount)];
         ++m_closed[static_cast<int>(way)];
         CloseAsUser(window, way);
