@@ -86,14 +86,20 @@ QString FontConfigurationProblem() {
     return {};
 }
 
-QString MemoryProblem() {
+std::optional<unsigned long long> AddressSpaceLimit() {
     rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return {};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return limit.rlim_cur;
+}
+
+QString MemoryProblem() {
+    const std::optional<unsigned long long> limit = AddressSpaceLimit();
+    if (!limit) return {};
     const unsigned long long needed = MappedNow() + kStartUpThreads * ThreadStackSize() + kStartUpGrowth;
-    if (limit.rlim_cur >= needed) return {};
+    if (*limit >= needed) return {};
     return QStringLiteral(
                "memory is limited to %1 MiB (ulimit -v), and the game needs "
                "about %2 MiB to start")
-        .arg(limit.rlim_cur / kMiB)
+        .arg(*limit / kMiB)
         .arg((needed + kMiB - 1) / kMiB);
 }

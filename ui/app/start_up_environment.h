@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 // What the environment is read for before the application is made.
@@ -18,6 +20,10 @@ void AskForNoSessionBusWhenThereIsNone();
 // it: a device such as /dev/zero it reads for ever, and the open of a
 // FIFO with no writer never returns.
 QString FontConfigurationProblem();
+
+// The limit `ulimit -v` sets on the address space, in bytes; nullopt when
+// there is none.
+std::optional<unsigned long long> AddressSpaceLimit();
 
 // Why the address space that `ulimit -v` leaves is too small for the game
 // to start, or empty when it is not limited or large enough. Short of

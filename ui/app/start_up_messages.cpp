@@ -10,13 +10,13 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <utility>
+
+#include "ui/app/start_up_environment.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ QList<HeldMessage> g_held;
 
 // A limit on the address space is the likely reason for what follows it.
 QString MemoryLimitNote() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return {};
-    return QStringLiteral(" (memory is limited to %1 MiB)").arg(limit.rlim_cur / (1024 * 1024));
+    const std::optional<unsigned long long> limit = AddressSpaceLimit();
+    if (!limit) return {};
+    return QStringLiteral(" (memory is limited to %1 MiB)").arg(*limit / (1024 * 1024));
 }
 
 // Qt 6.4 warns so and goes on: the reader of the window system's events,
