@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/app/command_line.h"
+#include "ui/app/font_configuration.h"
 #include "ui/app/game_app.h"
 #include "ui/app/languages.h"
 #include "ui/app/start_up_environment.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     CStartUpMessages startUp(argv[0]);
     for (const QString& problem : {MemoryProblem(), FontConfigurationProblem()})
         if (!problem.isEmpty()) startUp.Fail(problem);
+    LoadFontConfiguration();
     AskForNoSessionBusWhenThereIsNone();
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for
