@@ -231,6 +231,50 @@ TEST(Dialog, TheStandardOkButtonAndEnterEndWithOk) {
     }
 }
 
+// Records every command, ending nothing.
+class RecordingDialog : public CDialog {
+public:
+    explicit RecordingDialog(const DialogTemplate& dialog) : CDialog(dialog) {}
+    std::vector<int> commands;
+
+protected:
+    void OnCommand(int id) override { commands.push_back(id); }
+};
+
+TEST(Dialog, ReturnAndEnterPressTheFocusedButtonAsSpaceDoes) {
+    struct Case {
+        const char* name;
+        const DialogTemplate& dialog;
+        int focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"Return, no default button", kButtonsDialog, kSecond, Qt::Key_Return, {}, {kSecond}},
+        {"Enter of the keypad", kButtonsDialog, kThird, Qt::Key_Enter, Qt::KeypadModifier, {kThird}},
+        {"Space", kButtonsDialog, kSecond, Qt::Key_Space, {}, {kSecond}},
+        {"Return beside a default button", kTestDialog, kGo, Qt::Key_Return, {}, {kGo}},
+        {"Return with nothing focused goes to the default", kTestDialog, 0, Qt::Key_Return, {}, {kIdOk}},
+        {"Return with Alt is no press", kButtonsDialog, kSecond, Qt::Key_Return, Qt::AltModifier, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialog dialog(c.dialog);
+        ASSERT_TRUE(ShowOnScreen(dialog));
+        ASSERT_TRUE(Activate(&dialog));
+        for (int id : {kFirst, kSecond, kThird}) {
+            if (QWidget* button = dialog.GetDlgItem(id)) button->setEnabled(true);
+        }
+        if (c.focused)
+            dialog.GetDlgItem(c.focused)->setFocus(Qt::TabFocusReason);
+        else if (QWidget* focus = dialog.focusWidget())
+            focus->clearFocus();
+        QTest::keyClick(dialog.windowHandle(), c.key, c.modifiers);
+        EXPECT_EQ(dialog.commands, c.expected);
+    }
+}
+
 TEST(Dialog, ButtonsNotifyingPicturesAndMenuItemsSendTheirCommands) {
     EndingDialog dialog;
     ASSERT_TRUE(ShowOnScreen(dialog));

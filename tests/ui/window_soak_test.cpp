@@ -121,7 +121,7 @@ struct Totals {
     std::uint64_t disabledClicks = 0;
     std::uint64_t doubleClicks = 0;
     std::uint64_t keys = 0;
-    std::uint64_t spacePresses = 0;
+    std::uint64_t buttonKeyPresses = 0;
     std::uint64_t menuCommands = 0;
     std::uint64_t newGames = 0;
     std::uint64_t newGamesMidRound = 0;
@@ -255,7 +255,7 @@ private:
     }
 
     // A key at the table. Tab moves the focus among the enabled buttons,
-    // Space presses the one that has it, Return is no command here.
+    // Space and Return press the one that has it.
     std::string Key(Qt::Key key) {
         ++m_totals.keys;
         std::string what = key == Qt::Key_Tab ? "Tab" : key == Qt::Key_Space ? "Space" : "Return";
@@ -264,7 +264,7 @@ private:
                       ": the table does not become active";
             return what;
         }
-        if (key == Qt::Key_Space) {
+        if (key == Qt::Key_Space || key == Qt::Key_Return) {
             QWidget* focus = m_table.focusWidget();
             const std::pair<int, void (Game::*)()> buttons[] = {{kScrollButton, &Game::OnScroll},
                                                                 {kOkButton, &Game::OnOkButton},
@@ -273,7 +273,7 @@ private:
                 if (focus != m_table.GetDlgItem(control)) continue;
                 what += " on " + std::to_string(control);
                 if (!m_shadow.view().IsEnabled(control)) continue;
-                ++m_totals.spacePresses;
+                ++m_totals.buttonKeyPresses;
                 (m_shadow.game().*handler)();
             }
         }
@@ -391,11 +391,11 @@ TEST(WindowSoak, RandomInputKeepsTheWindowTrueToTheRules) {
     const auto n = [](std::uint64_t value) { return static_cast<unsigned long long>(value); };
     std::printf(
         "%llu games, %llu events in %.1f s: %llu clicks on disabled buttons, %llu double clicks, "
-        "%llu keys (%llu Space presses on an enabled button), %llu menu commands, %llu new games "
+        "%llu keys (%llu Space or Return presses on an enabled button), %llu menu commands, %llu new games "
         "(%llu in the middle of a round); %llu boxes (%llu on an empty place, %llu wrong moves, %llu Rules) "
         "and %llu History or About dialogs closed (%llu by OK, %llu by Enter, %llu by Escape)\n",
         n(games), n(totals.events), seconds, n(totals.disabledClicks), n(totals.doubleClicks), n(totals.keys),
-        n(totals.spacePresses), n(totals.menuCommands), n(totals.newGames), n(totals.newGamesMidRound),
+        n(totals.buttonKeyPresses), n(totals.menuCommands), n(totals.newGames), n(totals.newGamesMidRound),
         n(totals.boxes), n(totals.emptyPlaceBoxes), n(totals.wrongMoveBoxes), n(totals.rulesBoxes),
         n(totals.dialogs), n(totals.closedByOk), n(totals.closedByEnter), n(totals.closedByEscape));
     if (games > kWarmGames) {

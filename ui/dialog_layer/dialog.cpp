@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -217,6 +218,22 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
         if (control->isEnabled() && (!focus || !focus->isEnabled())) control->setFocus(Qt::OtherFocusReason);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A push button that is not the default one leaves Return to its dialog,
+// and Qt's dialog presses only the default: on the desktop the game was
+// made for, Return presses the button that has the focus.
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            // Held down, it presses once, as Space does.
+            if (!event->isAutoRepeat()) button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* parent) {

@@ -33,6 +33,8 @@
 //   first result given wins. Called at any other time it ends at once.
 // - Escape and the close box end the run at once with res::kIdCancel, also
 //   right after the menu was used from the keyboard.
+// - Return and Enter press the push button that has the focus, as Space
+//   does; with none focused they go to the default button, if any.
 // - A modal run blocks the owner (the parent) and the owner's owners only,
 //   as a modal dialog of the desktop does; a window of the program that is
 //   none of these stays usable beside it.
@@ -99,6 +101,7 @@ protected:
     // The accessible name of a picture number; empty by default.
     virtual QString PictureName(int number) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateMenuBar();
