@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,29 @@ TEST_F(TableAccessibility, TheComputersAnswerIsToldOnceTheActionIsOver) {
 
         driver.ChooseMenu(commands::kNewGame);
         EXPECT_EQ(notices.Take(), News{u"The master card is 6 of spades. Your move..."_s});
+        table.EndDialog(0);
+    });
+}
+
+// Hearts are trumps: the Ace of hearts is turned up.
+TEST_F(TableAccessibility, TheFirstGameIsToldOnceTheWindowHasTheKeys) {
+    NoticeRecorder notices(closer);
+    table.Create();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.Take(), std::vector<QString>{}) << "told while no one could hear it";
+    RunModal(table, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices.Take(), std::vector<QString>{u"The master card is Ace of hearts. Your move..."_s});
+        // Told once: the window's keys going away and back tell nothing.
+        QDialog other;
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices.Take(), std::vector<QString>{});
         table.EndDialog(0);
     });
 }

@@ -64,7 +64,19 @@ void CTableDlg::OnInitDialog() {
     for (CNewsNotice*& notice : m_notices)
         notice = new CNewsNotice(this);
     m_pictures.SetDevicePixelRatio(devicePixelRatioF());
+    // Told once the window has the keys (changeEvent): before it is shown
+    // no screen reader can hear it.
+    m_news.Begin(CTableNews::Action::NewGame);
     m_pictures.StartGame([this] { m_game.StartNewGame(); });
+}
+
+// A screen reader reads the window's title as it becomes active; the first
+// game's news follows once that is on its way, as after New game.
+void CTableDlg::changeEvent(QEvent* event) {
+    CDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_firstGameTold) return;
+    m_firstGameTold = true;
+    QTimer::singleShot(0, this, [this] { TellNews(); });
 }
 
 // The computer answers within the action: its news is told once the

@@ -49,6 +49,7 @@ protected:
     QString PictureName(int number) const override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     void ShowPicture(int control, Picture picture) override;
     void ShowText(int control, std::string_view text) override;
@@ -85,4 +86,5 @@ private:
     std::size_t m_nextNotice = 0;
     QMetaObject::Connection m_screenWatch;
     bool m_firstFrameShown = false;
+    bool m_firstGameTold = false;
 };
