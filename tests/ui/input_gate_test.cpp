@@ -371,6 +371,9 @@ TEST(AccessiblePress, ReturnsBeforeTheBoxItsClickOpens) {
                     if (card.picture != s.m_emptyPicture && !RankOnTable(s, ranks, card)) place = k;
                 }
                 ASSERT_GE(place, 0) << "every card fits";
+                // A gesture of its own, not the echo of the clicks that
+                // played up to here.
+                QTest::qWait(static_cast<int>(CPictureCtrl::kEchoOfAClick.count()));
                 PressInWindow(table, {Press::Place, place});
                 PressOnShadow(shadow, checker, {Press::Place, place});
                 box = QString::fromStdString(shadow.view().Messages().back().text);

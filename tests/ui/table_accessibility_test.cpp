@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "game/card.h"
 #include "game/resource_ids.h"
 #include "tests/support/qt/table_driver.h"
+#include "tests/support/qt/window_system.h"
 #include "tests/support/stub_random.h"
 #include "tests/ui/stacked_deck.h"
 #include "ui/dialog_layer/picture_ctrl.h"
@@ -220,6 +222,82 @@ TEST_F(TableAccessibility, PressingAPlacePlaysExactlyAsAClick) {
     EXPECT_EQ(pressed.boxes, clicked.boxes);
     EXPECT_EQ(clicked.boxes, (std::vector<QString>{u"There's no card here!"_s, u"Wrong move 9 of spades"_s}));
     EXPECT_NE(clicked.shown.front(), clicked.shown.back()) << "the cards were played";
+}
+
+// A screen reader that clicks by the mouse and then, taking its click for
+// a failed one, presses as well: one gesture, one card.
+TEST(EchoOfAClick, APressRightAfterAClickOnThePlacePlaysNothing) {
+    struct Case {
+        const char* name;
+        bool click;        // a mouse click on place 0 first
+        bool doubleClick;  // a second click on it, a double click
+        int pressed;       // the place then pressed
+        int waitMs;        // between the clicks and the press
+        QString counter;   // the player's cards after
+    };
+    const int later = static_cast<int>(CPictureCtrl::kEchoOfAClick.count()) + 100;
+    const Case cases[] = {
+        {"click then press at once", true, false, 0, 0, u"5"_s},
+        {"click then press soon after", true, false, 0, 250, u"5"_s},
+        {"double click then press", true, true, 0, 0, u"5"_s},
+        {"a press on its own", false, false, 0, 0, u"5"_s},
+        {"click then press of another place", true, false, 1, 0, u"4"_s},
+        {"click then press long after", true, false, 0, later, u"4"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoDeals deals;
+        CTableDlg table{&deals};
+        TableDriver driver{table};
+        BoxCloser closer;
+        RunModal(table, [&] {
+            // The sixes lie first: any two of them may be laid together.
+            if (c.doubleClick)
+                driver.DoubleClickPlace(0);
+            else if (c.click)
+                driver.ClickPlace(0);
+            QTest::qWait(c.waitMs);
+            PressPlace(table, c.pressed);
+            EXPECT_EQ(driver.TextOf(kPlayerCounter), c.counter);
+            table.EndDialog(0);
+        });
+        EXPECT_TRUE(closer.Boxes().empty());
+    }
+}
+
+// Orca's flat review click as it comes on a loaded machine, through the X
+// server: a click left of the place's centre, a second at the centre (a
+// double click to Qt), then the press action after a while. Only the first
+// click plays; a press on its own later still does.
+TEST(EchoOfAClickOnX, OrcasClicksAndThePressThatFollowsPlayOneCard) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs an X server";
+    for (int waitMs : {0, 30, 100, 300, 600}) {
+        SCOPED_TRACE(waitMs);
+        TwoDeals deals;
+        CTableDlg table{&deals};
+        TableDriver driver{table};
+        BoxCloser closer;
+        WindowSystem system(&table);
+        RunModal(table, [&] {
+            CPictureCtrl* place = driver.Place(kPlayerPlaces[0]);
+            const QPoint centre = place->rect().center();
+            system.Click(place, centre - QPoint(1, 0));
+            system.Click(place, centre);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"5"_s; }));
+            QTest::qWait(waitMs);
+            PressPlace(table, 0);
+            QTest::qWait(200);
+            EXPECT_EQ(driver.TextOf(kPlayerCounter), u"5"_s) << "the press played a second card";
+            if (waitMs == 0) {
+                QTest::qWait(static_cast<int>(CPictureCtrl::kEchoOfAClick.count()));
+                PressPlace(table, 0);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"4"_s; }))
+                    << "a press of its own played nothing";
+            }
+            table.EndDialog(0);
+        });
+        EXPECT_TRUE(closer.Boxes().empty());
+    }
 }
 
 TEST_F(TableAccessibility, APressDoesNothingWhileAModalWindowIsOverTheTable) {

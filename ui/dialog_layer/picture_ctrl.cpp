@@ -53,7 +53,12 @@ bool CPictureCtrl::ReportsClicks() const {
 }
 
 void CPictureCtrl::Press() {
+    if (m_sinceMouseButton.isValid() && m_sinceMouseButton.elapsed() < kEchoOfAClick.count()) return;
     PressSoon(this, [this] { emit clicked(); });
+}
+
+void CPictureCtrl::MouseButtonMet() {
+    m_sinceMouseButton.start();
 }
 
 void CPictureCtrl::FollowPixelRatio() {
@@ -77,11 +82,13 @@ void CPictureCtrl::paintEvent(QPaintEvent*) {
 }
 
 void CPictureCtrl::mousePressEvent(QMouseEvent* event) {
+    MouseButtonMet();
     m_pressed = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);
 }
 
 void CPictureCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    MouseButtonMet();
     const bool click =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
@@ -92,6 +99,7 @@ void CPictureCtrl::mouseReleaseEvent(QMouseEvent* event) {
 // The second press of a double click is not a click of its own (QWidget
 // would pass it on as a press).
 void CPictureCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    MouseButtonMet();
     m_pressed = false;
     event->accept();
 }

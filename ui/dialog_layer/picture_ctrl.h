@@ -10,13 +10,24 @@
 // graphic with its name and description; one that reports clicks offers
 // the press action.
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
+
+#include <chrono>
 
 class CPictureCtrl : public QWidget {
     Q_OBJECT
 
 public:
+    // Orca 43 clicks a flat review item by the mouse, and when it asks where
+    // the pointer went before the server has moved it, takes its click for
+    // a failed one and runs the press action as well: by then the click has
+    // played the card and its neighbour lies in the place. Seen up to some
+    // hundreds of ms after the click on a loaded machine; a player pressing
+    // on purpose does not follow a click of their own that fast.
+    static constexpr std::chrono::milliseconds kEchoOfAClick = std::chrono::seconds(1);
+
     // styles: res::style flags; the borders are drawn from them.
     CPictureCtrl(unsigned styles, QWidget* parent);
 
@@ -37,7 +48,9 @@ public:
     bool ReportsClicks() const;
     // A click from outside the mouse (a screen reader's press action):
     // taken only where a mouse click would reach the place now, and then
-    // reported once the caller has returned (PressSoon).
+    // reported once the caller has returned (PressSoon). A press that
+    // closely follows a mouse click on the place is the same gesture told
+    // twice, and is not taken (kEchoOfAClick).
     void Press();
 
 signals:
@@ -52,10 +65,12 @@ protected:
 
 private:
     void SetPixmap(const QPixmap& pixmap);
+    void MouseButtonMet();
 
     unsigned m_styles;
     QPixmap m_pixmap;
     bool m_pressed = false;
-    int m_ownNumber = 0;  // the picture of ShowPictureOnShow, while shown
+    QElapsedTimer m_sinceMouseButton;  // invalid until the first
+    int m_ownNumber = 0;               // the picture of ShowPictureOnShow, while shown
     int m_ownIconSize = 0;
 };

@@ -142,3 +142,20 @@ void WindowSystem::PressCloseBox(QWidget* window) {
     xcb_send_event(m_x, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     Sent();
 }
+
+void WindowSystem::Click(QWidget* control, QPoint point) {
+    if (!m_x) {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, point));
+        return;
+    }
+    // The screen lies at the server's origin: its pixels are Qt's times the ratio.
+    const QPoint at = control->mapToGlobal(point) * control->devicePixelRatioF();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
+    RoundTrip(m_qt);
+    xcb_test_fake_input(m_x, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<std::int16_t>(at.x()),
+                        static_cast<std::int16_t>(at.y()), 0);
+    xcb_test_fake_input(m_x, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_x, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    Sent();
+}

@@ -3,7 +3,8 @@
 
 #pragma once
 
-// Input as the window system delivers it, to the window that has the keys.
+// Input as the window system delivers it, to the window that has the keys
+// or, for a click, to the window under the pointer.
 // Under X (QT_QPA_PLATFORM=xcb) keys are typed on the server's own keyboard
 // (XTEST) and the close box is the window manager's request to close, so
 // they pass the server's focus and the menus' grabs. Offscreen they go to
@@ -13,6 +14,7 @@
 //
 // Typing returns at once under X: wait for what the key does.
 
+#include <QPoint>
 #include <Qt>
 
 #include <xcb/xcb.h>
@@ -30,6 +32,9 @@ public:
     // Alt held down around key, as a menu's mnemonic.
     void TypeWithAlt(Qt::Key key);
     void PressCloseBox(QWidget* window);
+    // A left click at point of control: under X the pointer moves there
+    // and the server's own button clicks, as a screen reader's click does.
+    void Click(QWidget* control, QPoint point);
 
 private:
     void Press(Qt::Key key, bool down);
