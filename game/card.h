@@ -7,7 +7,6 @@
 
 #include "game/picture.h"
 #include "game/resource_ids.h"
-#include "game/translatable.h"
 
 // A playing card as a value. rank and suit point at the shared texts of
 // kRankTexts and kSuitTexts, so two cards share a suit exactly when their
@@ -29,14 +28,10 @@ namespace card_texts {
 // tells which rank or suit it is without reading it. Texts from elsewhere
 // are compared letter by letter and give the same answers. Rows of a
 // power of two in width make the address test a mask and a shift.
-// The window shows them translated, the rank letters as a card's corner
-// shows them.
-inline constexpr char kRankBlock[9][4] = {
-    TRANSLATABLE("Cards", "6"), TRANSLATABLE("Cards", "7"),  TRANSLATABLE("Cards", "8"),
-    TRANSLATABLE("Cards", "9"), TRANSLATABLE("Cards", "10"), TRANSLATABLE("Cards", "J"),
-    TRANSLATABLE("Cards", "Q"), TRANSLATABLE("Cards", "K"),  TRANSLATABLE("Cards", "A")};
-inline constexpr char kSuitBlock[4][16] = {TRANSLATABLE("Cards", "hearts"), TRANSLATABLE("Cards", "diamonds"),
-                                           TRANSLATABLE("Cards", "clubs"), TRANSLATABLE("Cards", "spades")};
+// The window never shows them: it names each card whole, in the player's
+// language.
+inline constexpr char kRankBlock[9][4] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+inline constexpr char kSuitBlock[4][16] = {"hearts", "diamonds", "clubs", "spades"};
 
 // The row of block that text is, or -1 when text lies outside the block.
 template <std::size_t Rows, std::size_t Width>

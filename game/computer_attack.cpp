@@ -13,16 +13,22 @@ void Game::ComputerAttack() {
     m_view.EnableButton(controls::kTakeButton, true);
     m_view.EnableButton(controls::kOkButton, false);
     if (s.m_computerCount == 0 || s.m_playerCount == 0) {
+        //: The hint line, about 150 x 63 pixels, wrapping: a hand is empty, so the round ends and
+        //: you lead.
         EndAttack(TRANSLATABLE("Game", "No more cards on hands"));
         return;
     }
     const std::uint8_t choice = s.m_attackCount == 0 ? ChooseLead() : ChooseAddedCard();
     if (choice == kNoCard) {
+        //: The hint line, about 150 x 63 pixels, wrapping: the computer can add no card; your cards
+        //: beat it, and you lead.
         EndAttack(TRANSLATABLE("Game", "Fine, your move now"));
         return;
     }
-    LayCard(Side::Computer, choice, Row::Attack);
+    LayCard(Side::Computer, choice, TableRow::Attack);
     m_view.ShowComputerHand();
+    //: The hint line, about 150 x 63 pixels, wrapping: the computer has laid a card for you to
+    //: beat.
     m_view.SetHint(TRANSLATABLE("Game", "Try to beat this..."));
 }
 

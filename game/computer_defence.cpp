@@ -32,11 +32,12 @@ void Game::ComputerDefend() {
 
 void Game::BeatWith(std::uint8_t slot) {
     GameState& s = m_state;
-    LayCard(Side::Computer, slot, Row::Defence);
+    LayCard(Side::Computer, slot, TableRow::Defence);
     m_view.ShowComputerHand();
 
     if (s.m_defenceCount != kRowSlots && s.m_computerCount >= 1 && s.m_playerCount >= 1) {
         m_view.EnableButton(controls::kOkButton, true);
+        //: The hint line, about 150 x 63 pixels, wrapping: the computer has beaten your card.
         m_view.SetHint(TRANSLATABLE("Game", "Press OK to end your move, or add another card"));
         return;
     }
@@ -46,9 +47,10 @@ void Game::BeatWith(std::uint8_t slot) {
 void Game::TakeTableIntoComputerHand() {
     GameState& s = m_state;
     TakeTable(s, Side::Computer);
-    m_view.ClearTableImages();
+    m_view.ShowTakenTable(Side::Computer);
     m_view.ShowComputerHand();
     Refill(Side::Player);
     m_view.ShowPlayerHand();
+    //: The hint line, about 150 x 63 pixels, wrapping: the computer took the table.
     m_view.SetHint(TRANSLATABLE("Game", "Computer couldn't beat the cards, so it's again your move"));
 }

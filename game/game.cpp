@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 
+#include <span>
 #include <utility>
 
 #include "game/hand.h"
@@ -22,7 +23,9 @@ struct Win {
     const char* text;
 };
 constexpr Win kWins[] = {
+    //: A message box at the end of a game; the program ends after it.
     {ResultComputerWon, TRANSLATABLE("Game", "Computer has won")},
+    //: A message box at the end of a game; the program ends after it.
     {ResultPlayerWon, TRANSLATABLE("Game", "You have won")},
 };
 
@@ -69,6 +72,7 @@ void Game::DealTo(Side side, std::uint8_t n) {
                 m_view.ShowMessage(kWins[static_cast<int>(side)].text);
             } else {
                 s.m_result = ResultNoWinner;
+                //: A message box at the end of a game: both hands ran out in one round.
                 m_view.ShowMessage(TRANSLATABLE("Game", "No winner this time"));
             }
             s.m_result = ResultAnnounced;
@@ -104,6 +108,7 @@ void Game::DealTo(Side side, std::uint8_t n) {
         hand.cards[i].picture = empty;
     for (int j = 0; j < k; ++j)
         hand.cards[c + j] = s.m_deck[s.m_deckCount + j];
+    if (k > 0) m_view.ShowDrawnCards(side, std::span<const Card>(&hand.cards[c], k));
 }
 
 void Game::StartNewGame() {
@@ -122,6 +127,7 @@ void Game::StartNewGame() {
     m_view.ShowComputerHand();
     m_view.ShowPlayerHand();
     m_view.UpdateCounters();
+    //: The hint line, about 150 x 63 pixels, wrapping: a new game, you lead.
     m_view.SetHint(TRANSLATABLE("Game", "Your move..."));
 }
 
@@ -162,16 +168,16 @@ void Game::EndPlayersRound() {
     ComputerAttack();
 }
 
-void Game::LayCard(Side from, std::uint8_t slot, Row row) {
+void Game::LayCard(Side from, std::uint8_t slot, TableRow row) {
     GameState& s = m_state;
     const Card card = HandOf(s, from).cards[slot];
-    if (row == Row::Attack) {
+    if (row == TableRow::Attack) {
         s.m_attack[s.m_attackCount] = card;
-        m_view.ShowAttackCard(s.m_attackCount, card.picture);
+        m_view.ShowLaidCard(from, row, s.m_attackCount, card);
         ++s.m_attackCount;
     } else {
         s.m_defence[s.m_defenceCount] = card;
-        m_view.ShowDefenceCard(s.m_defenceCount, card.picture);
+        m_view.ShowLaidCard(from, row, s.m_defenceCount, card);
         ++s.m_defenceCount;
     }
     RemoveFromHand(s, from, slot);

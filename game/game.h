@@ -36,8 +36,6 @@ public:
     void ComputerAttack();
 
 private:
-    enum class Row : std::uint8_t { Attack, Defence };
-
     void DealTo(Side side, std::uint8_t n);
     // Deals the side's hand up to six cards, if it holds fewer.
     void Refill(Side side);
@@ -50,7 +48,7 @@ private:
     void PlayDefenceCard(std::uint8_t index);
     void PlayAttackCard(std::uint8_t index);
     // The card in slot of from's hand goes to the end of row and is shown.
-    void LayCard(Side from, std::uint8_t slot, Row row);
+    void LayCard(Side from, std::uint8_t slot, TableRow row);
 
     void BeatWith(std::uint8_t slot);
     void TakeTableIntoComputerHand();

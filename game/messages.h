@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "game/translatable.h"
-
-// The message of a card laid whose rank lies nowhere on the table: %1 is
-// its rank text and %2 its suit text. One sentence, so that the window
-// can show it translated with the card's words in each language's order.
-inline constexpr char kWrongMoveMessage[] = TRANSLATABLE("Game", "Wrong move %1 of %2");
+// The message of a card laid whose rank lies nowhere on the table, as the
+// rules word it in English: %1 is its rank text and %2 its suit text. A
+// window that speaks another language words the card itself
+// (TableView::ShowWrongMove), so this text is not translated.
+inline constexpr char kWrongMoveMessage[] = "Wrong move %1 of %2";

@@ -9,7 +9,6 @@
 
 #include "game/game.h"
 #include "game/hand.h"
-#include "game/messages.h"
 #include "game/resource_ids.h"
 #include "game/translatable.h"
 
@@ -51,6 +50,7 @@ void Game::OnHandPlace(int k) {
 void Game::OnHandCard(std::uint8_t index) {
     if (index >= kHandSlots) return;
     if (m_state.m_playerHand[index].picture == m_state.m_emptyPicture) {
+        //: A message box, on a click at an empty place of your hand.
         m_view.ShowMessage(TRANSLATABLE("Game", "There's no card here!"));
         return;
     }
@@ -67,7 +67,7 @@ void Game::PlayDefenceCard(std::uint8_t index) {
     if (s.m_defenceCount >= s.m_attackCount) return;
     if (!Beats(s.m_playerHand[index], s.m_attack[s.m_attackCount - 1], s.m_trump)) return;
 
-    LayCard(Side::Player, index, Row::Defence);
+    LayCard(Side::Player, index, TableRow::Defence);
     s.m_handPage = 0;
     m_view.ShowPlayerHand();
     ComputerAttack();
@@ -79,12 +79,11 @@ void Game::PlayAttackCard(std::uint8_t index) {
     if (s.m_attackCount >= kRowSlots) return;
     const Card& card = s.m_playerHand[index];
     if (s.m_defenceCount > 0 && !RankOnTable(s, card)) {
-        char message[100];
-        m_view.ShowMessage(PutArguments(message, kWrongMoveMessage, {card.rank, card.suit}));
+        m_view.ShowWrongMove(card);
         return;
     }
 
-    LayCard(Side::Player, index, Row::Attack);
+    LayCard(Side::Player, index, TableRow::Attack);
     s.m_handPage = 0;
     m_view.EnableButton(controls::kScrollButton, s.m_playerCount > 6);
     m_view.ShowPlayerHand();
@@ -110,7 +109,7 @@ void Game::OnTake() {
         }
     }
     TakeTable(s, Side::Player);
-    m_view.ClearTableImages();
+    m_view.ShowTakenTable(Side::Player);
     // Only the computer draws: the player has just taken cards.
     Refill(Side::Computer);
     m_view.ShowComputerHand();

@@ -30,6 +30,13 @@ inline constexpr int kTakeButton = 1031;
 inline constexpr int kHintLine = 1032;
 inline constexpr int kTrashPicture = 1033;
 inline constexpr int kTrashCounter = 1034;
+// The words around the counters, which the window words with each count.
+inline constexpr int kComputerCounterLabel = 1039;
+inline constexpr int kComputerCounterWord = 1040;
+inline constexpr int kPlayerCounterLabel = 1041;
+inline constexpr int kPlayerCounterWord = 1042;
+inline constexpr int kDeckCounterWord = 1043;
+inline constexpr int kTrashCounterWord = 1044;
 
 // The side dialogs.
 inline constexpr int kChangeLogEdit = 1035;

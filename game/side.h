@@ -11,3 +11,6 @@ enum class Side : std::uint8_t { Computer, Player };
 constexpr Side Other(Side side) {
     return side == Side::Computer ? Side::Player : Side::Computer;
 }
+
+// The two rows of the table: attack card k lies under defence card k.
+enum class TableRow : std::uint8_t { Attack, Defence };

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/side.h"
 
 // The display operations through which the rules show a game. The
 // operations that carry rules of their own (the hand sort and paging, the
@@ -41,11 +44,31 @@ public:
     // Ends the table once the event being handled is over; returns at once.
     virtual void CloseTable() = 0;
 
+    // What happened, as facts, for a window that words them in its own
+    // language. Each shows by default what the operations above show, the
+    // English message included, so a view that asks for nothing more sees
+    // the same calls.
+    // A card laid from side's hand into place k of row; by default
+    // ShowAttackCard or ShowDefenceCard.
+    virtual void ShowLaidCard(Side side, TableRow row, int k, const Card& card);
+    // Every table card has gone into taker's hand; by default
+    // ClearTableImages.
+    virtual void ShowTakenTable(Side taker);
+    // cards have just been drawn from the deck into side's hand, in the
+    // order drawn; by default nothing is shown.
+    virtual void ShowDrawnCards(Side side, std::span<const Card> cards);
+    // The player's card whose rank lies nowhere on the table; by default
+    // ShowMessage with kWrongMoveMessage: "Wrong move 7 of hearts".
+    virtual void ShowWrongMove(const Card& card);
+
 protected:
     // Shows picture in the picture control numbered control.
     virtual void ShowPicture(int control, Picture picture) = 0;
     // Shows text in the text control numbered control.
     virtual void ShowText(int control, std::string_view text) = 0;
+    // Shows count in the counter numbered counter; by default its digits
+    // through ShowText.
+    virtual void ShowCount(int counter, std::uint8_t count);
 
     GameState& m_state;
 };

@@ -8,7 +8,3 @@
 // text from where it stands, under context, and the window translates it
 // under the same context when it shows it.
 #define TRANSLATABLE(context, text) text
-
-// The same for a word shown beside a count: the window translates it with
-// the count, so that it follows the count in each language's plural forms.
-#define TRANSLATABLE_COUNTED(context, text) text

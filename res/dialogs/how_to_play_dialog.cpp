@@ -13,6 +13,7 @@ namespace {
 using namespace style;
 
 constexpr ControlTemplate kControls[] = {
+    //: The button that closes How to play: about 65 pixels.
     ButtonControl(kIdOk, 125, 208, 50, 14, kDefaultButton | kTabStop, TRANSLATABLE("HowToPlayDialog", "OK")),
     TextControl(controls::kHowToPlayText, 7, 7, 286, 196, kNoPrefix, kHowToPlay),
 };
@@ -20,6 +21,7 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 constexpr DialogTemplate kHowToPlayDialog{
+    //: The title of the How to play window.
     TRANSLATABLE("HowToPlayDialog", "How to play"), 300, 229, 0, nullptr, kControls, "HowToPlayDialog",
 };
 

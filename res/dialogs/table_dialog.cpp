@@ -34,18 +34,16 @@ constexpr ControlTemplate kControls[] = {
     PictureControl(kComputerPlaces[4], 215, 7, kW, kH, kSunken, kQueenOfClubs),
     PictureControl(kComputerPlaces[3], 163, 7, kW, kH, kSunken, kQueenOfClubs),
     PictureControl(kComputerPlaces[5], 267, 7, kW, kH, kSunken, kQueenOfClubs),
-    // Each counter's word is the label right after it, in the plural form
-    // of the count in languages that have them.
-    TextControl(kNoId, 318, 13, 44, 8, 0, TRANSLATABLE("TableDialog", "Computer has")),
+    // The words around each counter are worded with its count by the window
+    // (ui/table/counter_words.cpp), which marks them for translation.
+    TextControl(kComputerCounterLabel, 318, 13, 44, 8, 0, "Computer has"),
     TextControl(kComputerCounter, 336, 25, 8, 8, 0, "6"),
-    //: Under the count of the computer's and of your cards: room for about
-    //: 27 pixels, five letters.
-    TextControl(kNoId, 331, 37, 18, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards")),
+    TextControl(kComputerCounterWord, 331, 37, 18, 8, 0, "cards"),
     // The player's hand: only these places report clicks.
     PictureControl(kPlayerPlaces[0], 7, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
-    TextControl(kNoId, 324, 263, 32, 8, 0, TRANSLATABLE("TableDialog", "You have")),
+    TextControl(kPlayerCounterLabel, 324, 263, 32, 8, 0, "You have"),
     TextControl(kPlayerCounter, 336, 275, 8, 8, 0, "6"),
-    TextControl(kNoId, 331, 287, 18, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards")),
+    TextControl(kPlayerCounterWord, 331, 287, 18, 8, 0, "cards"),
     PictureControl(kPlayerPlaces[1], 59, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
     PictureControl(kPlayerPlaces[2], 111, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
     PictureControl(kPlayerPlaces[3], 163, 254, kW, kH, kSunken | kNotify, kKingOfHearts),
@@ -69,10 +67,12 @@ constexpr ControlTemplate kControls[] = {
     PictureControl(kTrumpPlace, 123, 70, kW, kH, kTablePlace, kAceOfHearts),
     PictureControl(kDeckPlace, 153, 84, kW, kH, kModalFrame, kJackOfDiamonds),
     TextControl(kDeckCounter, 210, 104, 9, 8, 0, "36"),
-    //: After the count of the deck: about 82 pixels.
-    TextControl(kNoId, 224, 104, 55, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards left in deck")),
+    TextControl(kDeckCounterWord, 224, 104, 55, 8, 0, "cards left in deck"),
+    //: The button that shows the next six cards of your hand: about 55 pixels.
     ButtonControl(kScrollButton, 318, 298, 42, 14, kButton, TRANSLATABLE("TableDialog", "Scroll")),
+    //: The button that ends your attack once the computer has beaten it: about 50 pixels.
     ButtonControl(kOkButton, 225, 127, 38, 14, kButton, TRANSLATABLE("TableDialog", "OK")),
+    //: The button that picks up every card on the table: about 50 pixels; a verb, as a command.
     ButtonControl(kTakeButton, 278, 127, 38, 14, kButton, TRANSLATABLE("TableDialog", "Take")),
     TextControl(kHintLine, 15, 89, 101, 39, 0, "hints...."),
     //: Points left at the turned-up trump card: about 81 pixels.
@@ -80,13 +80,13 @@ constexpr ControlTemplate kControls[] = {
     // The trash is decoration: it always shows the card back.
     PictureControl(kTrashPicture, 355, 59, 53, 64, kModalFrame | kClientEdge, kMarbledBack),
     TextControl(kTrashCounter, 354, 126, 10, 8, 0, "0"),
-    //: After the count of the trash: about 67 pixels.
-    TextControl(kNoId, 366, 126, 45, 8, 0, TRANSLATABLE_COUNTED("TableDialog", "cards in trash")),
+    TextControl(kTrashCounterWord, 366, 126, 45, 8, 0, "cards in trash"),
 };
 
 }  // namespace
 
 constexpr DialogTemplate kTableDialog{
+    //: The table window's title, also the caption of every message box.
     TRANSLATABLE("TableDialog", "Tarvo game"),
     423,
     319,

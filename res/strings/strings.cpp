@@ -8,6 +8,8 @@
 namespace res {
 
 const char* const kChangeLog =
+    //: The change log, in a scrolled box that does not wrap; keep its lines
+    //: and the line break (CR LF) at the end of each.
     TRANSLATABLE("HistoryDialog",
                  "1 November 2001: version 0.2\r\n"
                  "Changes:\r\n"
@@ -19,6 +21,9 @@ const char* const kChangeLog =
                  "\r\n"
                  "30 October 2001: version 0.1");
 
+//: How to play, in a scrolled box that wraps: paragraphs separated by an
+//: empty line. Use the words of the buttons and of the table as they are
+//: translated (Take, OK, Scroll, the master card, the trash).
 const char kHowToPlay[] = TRANSLATABLE(
     "HowToPlayDialog",
     "You play against the computer with a deck of 36 cards: 6 up to ace in four suits. "

@@ -5,18 +5,22 @@
     <name>AboutDialog</name>
     <message>
         <source>Tarvo game v.0.2</source>
+        <extracomment>The About window&apos;s first line, the name and version: about 178 pixels.</extracomment>
         <translation>Tarvo-Spiel v.0.2</translation>
     </message>
     <message>
         <source>A card game against the computer.</source>
+        <extracomment>The About window&apos;s second line: about 255 pixels.</extracomment>
         <translation>Ein Kartenspiel gegen den Computer.</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the About window: about 65 pixels.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>About Tarvo game</source>
+        <extracomment>The title of the About window.</extracomment>
         <translation>Über das Tarvo-Spiel</translation>
     </message>
 </context>
@@ -24,176 +28,985 @@
     <name>CTableNews</name>
     <message>
         <source>The computer leads %1.</source>
-        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
         <translation>Der Computer spielt %1 aus.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
-        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
         <translation>Der Computer legt %1 nach.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
-        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
         <translation>Der Computer schlägt %1 mit %2.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
+        <extracomment>Told to a screen reader when the computer cannot beat your card and picks up every card on the table.</extracomment>
         <translation>Der Computer nimmt die Karten auf.</translation>
     </message>
     <message>
         <source>The master card is %1.</source>
-        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <extracomment>Told to a screen reader at a new game. %1 is the turned-up card, named alone (as the subject).</extracomment>
         <translation>Die Trumpfkarte ist %1.</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card&apos;s name, as in &quot;7 of hearts&quot;: %1 is its rank, %2 its suit.</extracomment>
-        <translation>%2 %1</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
-        <source>J</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <translation>Herz</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <translation>Karo</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <translation>Kreuz</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <translation>Pik</translation>
-    </message>
-    <message>
         <source>card back</source>
+        <extracomment>A place&apos;s name for a screen reader: it shows the back of a card.</extracomment>
         <translation>Kartenrücken</translation>
     </message>
     <message>
         <source>empty place</source>
+        <extracomment>A place&apos;s name for a screen reader: it shows the felt, no card.</extracomment>
         <translation>leerer Platz</translation>
     </message>
     <message>
         <source>no picture</source>
+        <extracomment>A place&apos;s name for a screen reader when it shows nothing the game knows.</extracomment>
         <translation>kein Bild</translation>
     </message>
     <message>
-        <source>Jack</source>
-        <translation>Bube</translation>
+        <source>6 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz 6</translation>
     </message>
     <message>
-        <source>Queen</source>
-        <translation>Dame</translation>
+        <source>7 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz 7</translation>
     </message>
     <message>
-        <source>King</source>
-        <translation>König</translation>
+        <source>8 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz 8</translation>
     </message>
     <message>
-        <source>Ace</source>
-        <translation>Ass</translation>
+        <source>9 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz 10</translation>
+    </message>
+    <message>
+        <source>Jack of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz Bube</translation>
+    </message>
+    <message>
+        <source>Queen of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz Dame</translation>
+    </message>
+    <message>
+        <source>King of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz König</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Herz Ass</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo 10</translation>
+    </message>
+    <message>
+        <source>Jack of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo Bube</translation>
+    </message>
+    <message>
+        <source>Queen of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo Dame</translation>
+    </message>
+    <message>
+        <source>King of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo König</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Karo Ass</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz 10</translation>
+    </message>
+    <message>
+        <source>Jack of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz Bube</translation>
+    </message>
+    <message>
+        <source>Queen of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz Dame</translation>
+    </message>
+    <message>
+        <source>King of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz König</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Kreuz Ass</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik 10</translation>
+    </message>
+    <message>
+        <source>Jack of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik Bube</translation>
+    </message>
+    <message>
+        <source>Queen of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik Dame</translation>
+    </message>
+    <message>
+        <source>King of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik König</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>Pik Ass</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz 10</translation>
+    </message>
+    <message>
+        <source>Jack of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz Bube</translation>
+    </message>
+    <message>
+        <source>Queen of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz Dame</translation>
+    </message>
+    <message>
+        <source>King of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz König</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Herz Ass</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo 10</translation>
+    </message>
+    <message>
+        <source>Jack of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo Bube</translation>
+    </message>
+    <message>
+        <source>Queen of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo Dame</translation>
+    </message>
+    <message>
+        <source>King of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo König</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Karo Ass</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz 10</translation>
+    </message>
+    <message>
+        <source>Jack of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz Bube</translation>
+    </message>
+    <message>
+        <source>Queen of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz Dame</translation>
+    </message>
+    <message>
+        <source>King of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz König</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Kreuz Ass</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik 10</translation>
+    </message>
+    <message>
+        <source>Jack of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik Bube</translation>
+    </message>
+    <message>
+        <source>Queen of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik Dame</translation>
+    </message>
+    <message>
+        <source>King of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik König</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>Pik Ass</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz 10</translation>
+    </message>
+    <message>
+        <source>Jack of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz Bube</translation>
+    </message>
+    <message>
+        <source>Queen of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz Dame</translation>
+    </message>
+    <message>
+        <source>King of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz König</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Herz Ass</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo 10</translation>
+    </message>
+    <message>
+        <source>Jack of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo Bube</translation>
+    </message>
+    <message>
+        <source>Queen of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo Dame</translation>
+    </message>
+    <message>
+        <source>King of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo König</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Karo Ass</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz 10</translation>
+    </message>
+    <message>
+        <source>Jack of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz Bube</translation>
+    </message>
+    <message>
+        <source>Queen of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz Dame</translation>
+    </message>
+    <message>
+        <source>King of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz König</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Kreuz Ass</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik 10</translation>
+    </message>
+    <message>
+        <source>Jack of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik Bube</translation>
+    </message>
+    <message>
+        <source>Queen of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik Dame</translation>
+    </message>
+    <message>
+        <source>King of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik König</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>Pik Ass</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz 10</translation>
+    </message>
+    <message>
+        <source>J of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz Bube</translation>
+    </message>
+    <message>
+        <source>Q of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz Dame</translation>
+    </message>
+    <message>
+        <source>K of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz König</translation>
+    </message>
+    <message>
+        <source>A of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Herz Ass</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo 10</translation>
+    </message>
+    <message>
+        <source>J of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo Bube</translation>
+    </message>
+    <message>
+        <source>Q of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo Dame</translation>
+    </message>
+    <message>
+        <source>K of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo König</translation>
+    </message>
+    <message>
+        <source>A of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Karo Ass</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz 10</translation>
+    </message>
+    <message>
+        <source>J of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz Bube</translation>
+    </message>
+    <message>
+        <source>Q of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz Dame</translation>
+    </message>
+    <message>
+        <source>K of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz König</translation>
+    </message>
+    <message>
+        <source>A of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Kreuz Ass</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik 10</translation>
+    </message>
+    <message>
+        <source>J of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik Bube</translation>
+    </message>
+    <message>
+        <source>Q of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik Dame</translation>
+    </message>
+    <message>
+        <source>K of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik König</translation>
+    </message>
+    <message>
+        <source>A of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>Pik Ass</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
-        <source>Wrong move %1 of %2</source>
-        <translation>Falscher Zug: %2 %1</translation>
-    </message>
-    <message>
         <source>No more cards on hands</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: a hand is empty, so the round ends and you lead.</extracomment>
         <translation>Keine Karten mehr auf der Hand</translation>
     </message>
     <message>
         <source>Fine, your move now</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer can add no card; your cards beat it, and you lead.</extracomment>
         <translation>Gut, jetzt bist du am Zug</translation>
     </message>
     <message>
         <source>Try to beat this...</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has laid a card for you to beat.</extracomment>
         <translation>Versuch, diese Karte zu schlagen...</translation>
     </message>
     <message>
         <source>Press OK to end your move, or add another card</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has beaten your card.</extracomment>
         <translation>Drück OK, um deinen Zug zu beenden, oder leg noch eine Karte dazu</translation>
     </message>
     <message>
         <source>Computer couldn&apos;t beat the cards, so it&apos;s again your move</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer took the table.</extracomment>
         <translation>Der Computer konnte die Karten nicht schlagen, du bist wieder am Zug</translation>
     </message>
     <message>
         <source>Computer has won</source>
+        <extracomment>A message box at the end of a game; the program ends after it.</extracomment>
         <translation>Der Computer hat gewonnen</translation>
     </message>
     <message>
         <source>You have won</source>
+        <extracomment>A message box at the end of a game; the program ends after it.</extracomment>
         <translation>Du hast gewonnen</translation>
     </message>
     <message>
         <source>No winner this time</source>
+        <extracomment>A message box at the end of a game: both hands ran out in one round.</extracomment>
         <translation>Diesmal gewinnt keiner</translation>
     </message>
     <message>
         <source>Your move...</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: a new game, you lead.</extracomment>
         <translation>Du bist am Zug...</translation>
     </message>
     <message>
         <source>There&apos;s no card here!</source>
+        <extracomment>A message box, on a click at an empty place of your hand.</extracomment>
         <translation>Hier liegt keine Karte!</translation>
     </message>
     <message>
         <source>Sorry, not implemented yet :(</source>
+        <extracomment>A message box, on the menu command Rules.</extracomment>
         <translation>Leider noch nicht eingebaut :(</translation>
+    </message>
+    <message>
+        <source>Wrong move %1</source>
+        <extracomment>A message box, on a card whose rank lies nowhere on the table. %1 is the card in its form for the wrong-move box as shown, and named alone as a screen reader hears it; the two read alike but in English.</extracomment>
+        <translation>Falscher Zug: %1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the change log: about 65 pixels.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>ChangeLog</source>
+        <extracomment>The title of the window that shows the change log.</extracomment>
         <translation>Änderungen</translation>
     </message>
     <message>
@@ -206,6 +1019,7 @@ Changes:<byte value="xd"/>
 * Buttons disabling bug is fixed.<byte value="xd"/>
 <byte value="xd"/>
 30 October 2001: version 0.1</source>
+        <extracomment>The change log, in a scrolled box that does not wrap; keep its lines and the line break (CR LF) at the end of each.</extracomment>
         <translation>1. November 2001: Version 0.2<byte value="xd"/>
 Änderungen:<byte value="xd"/>
 * Fehler bei der Anzeige der Karten des Spielers behoben.<byte value="xd"/>
@@ -221,10 +1035,12 @@ Changes:<byte value="xd"/>
     <name>HowToPlayDialog</name>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes How to play: about 65 pixels.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>How to play</source>
+        <extracomment>The title of the How to play window.</extracomment>
         <translation>So wird gespielt</translation>
     </message>
     <message>
@@ -241,6 +1057,7 @@ After each round both hands are refilled from the deck to six cards, the leader 
 When the deck is gone, the first to run out of cards wins; when both run out in the same round, nobody wins. The program ends after the result.
 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
+        <extracomment>How to play, in a scrolled box that wraps: paragraphs separated by an empty line. Use the words of the buttons and of the table as they are translated (Take, OK, Scroll, the master card, the trash).</extracomment>
         <translation>Du spielst gegen den Computer mit 36 Karten: 6 bis Ass in vier Farben. Vor jedem Spiel wird gemischt, die unterste Karte des Stapels wird aufgedeckt (die Trumpfkarte), und ihre Farbe ist Trumpf für das ganze Spiel. Jede Seite bekommt sechs Karten.
 
 Gespielt wird in Runden. Die erste Runde jedes Spiels spielst du aus. Wer ausspielt, legt eine Karte, und die andere Seite schlägt sie mit einer höheren Karte derselben Farbe oder, wenn sie kein Trumpf ist, mit einem beliebigen Trumpf. Ein Trumpf wird nur von einem höheren Trumpf geschlagen.
@@ -261,57 +1078,68 @@ Du siehst sechs deiner Karten auf einmal. Hast du mehr, zeigt Blättern die näc
     <message>
         <source>The operating system is out
 of memory or resources.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Dem Betriebssystem fehlt
 es an Speicher oder Ressourcen.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Die angegebene Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Das Betriebssystem verweigert
 den Zugriff auf die angegebene Datei.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Der Speicher reichte nicht, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Die .EXE-Datei ist ungültig
 (keine Win32-.EXE oder Fehler im .EXE-Abbild).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Eine Freigabeverletzung ist aufgetreten. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Die Zuordnung des Dateinamens ist
 unvollständig oder ungültig.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Die DDE-Transaktion konnte nicht
 abgeschlossen werden, weil die Anfrage zu lange dauerte.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Die DDE-Transaktion konnte nicht
 abgeschlossen werden, weil andere DDE-Transaktionen
 bearbeitet wurden.</translation>
@@ -319,21 +1147,25 @@ bearbeitet wurden.</translation>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Der angegebenen Dateiendung ist
 keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Die angegebene dynamische Bibliothek wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
+        <extracomment>Why a link could not be opened, in a message box: %1 is the error&apos;s number.</extracomment>
         <translation>Ein unbekannter Fehler (%1) ist aufgetreten.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
 
 %1</source>
+        <extracomment>A message box when a link of the About window fails: %1 is why, one of the texts above.</extracomment>
         <translation>Der Link lässt sich nicht öffnen:
 
 %1</translation>
@@ -343,75 +1175,101 @@ keine Anwendung zugeordnet.</translation>
     <name>Places</name>
     <message>
         <source>computer&apos;s hand, place %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
         <translation>Hand des Computers, Platz %1</translation>
     </message>
     <message>
         <source>your hand, place %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
         <translation>deine Hand, Platz %1</translation>
     </message>
     <message>
         <source>table, attack %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the attack cards from 1 at the left.</extracomment>
         <translation>Tisch, Angriff %1</translation>
     </message>
     <message>
         <source>table, defence %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the defence cards, each on its attack card.</extracomment>
         <translation>Tisch, Abwehr %1</translation>
     </message>
     <message>
         <source>trump card</source>
+        <extracomment>A place&apos;s description for a screen reader: the turned-up card.</extracomment>
         <translation>Trumpfkarte</translation>
     </message>
     <message>
         <source>deck</source>
+        <extracomment>A place&apos;s description for a screen reader: the stack drawn from.</extracomment>
         <translation>Stapel</translation>
     </message>
     <message>
         <source>trash</source>
+        <extracomment>A place&apos;s description for a screen reader: the beaten cards.</extracomment>
         <translation>Ablage</translation>
     </message>
     <message>
-        <source>trump card, %1 are trumps</source>
-        <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
-        <translation>Trumpfkarte, %1 ist Trumpf</translation>
-    </message>
-    <message>
         <source>cards in the computer&apos;s hand</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>Karten in der Hand des Computers</translation>
     </message>
     <message>
         <source>cards left in the deck</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>Karten noch im Stapel</translation>
     </message>
     <message>
         <source>cards in the trash</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>Karten in der Ablage</translation>
     </message>
     <message>
         <source>cards in your hand</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>Karten in deiner Hand</translation>
+    </message>
+    <message>
+        <source>trump card, hearts are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>Trumpfkarte, Herz ist Trumpf</translation>
+    </message>
+    <message>
+        <source>trump card, diamonds are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>Trumpfkarte, Karo ist Trumpf</translation>
+    </message>
+    <message>
+        <source>trump card, clubs are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>Trumpfkarte, Kreuz ist Trumpf</translation>
+    </message>
+    <message>
+        <source>trump card, spades are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>Trumpfkarte, Pik ist Trumpf</translation>
     </message>
 </context>
 <context>
     <name>TableDialog</name>
-    <message>
-        <source>Computer has</source>
-        <translation>Computer hat</translation>
-    </message>
     <message numerus="yes">
-        <source>cards</source>
-        <extracomment>Under the count of the computer&apos;s and of your cards: room for about 27 pixels, five letters.</extracomment>
+        <source>Computer has</source>
+        <extracomment>Above the count of the computer&apos;s cards, with the count: &quot;Computer has / 6 / cards&quot;; agrees with the count. About 66 pixels.</extracomment>
         <translation>
-            <numerusform>Blatt</numerusform>
-            <numerusform>Blatt</numerusform>
+            <numerusform>Computer hat</numerusform>
+            <numerusform>Computer hat</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have</source>
-        <translation>Du hast</translation>
+        <extracomment>Above the count of your cards, with the count: &quot;You have / 6 / cards&quot;; agrees with the count. About 48 pixels.</extracomment>
+        <translation>
+            <numerusform>Du hast</numerusform>
+            <numerusform>Du hast</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>cards left in deck</source>
-        <extracomment>After the count of the deck: about 82 pixels.</extracomment>
+        <extracomment>After the count of the deck, agreeing with it: &quot;24 cards left in deck&quot;. About 82 pixels.</extracomment>
         <translation>
             <numerusform>im Stapel</numerusform>
             <numerusform>im Stapel</numerusform>
@@ -419,14 +1277,17 @@ keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>Scroll</source>
+        <extracomment>The button that shows the next six cards of your hand: about 55 pixels.</extracomment>
         <translation>Blättern</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that ends your attack once the computer has beaten it: about 50 pixels.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Take</source>
+        <extracomment>The button that picks up every card on the table: about 50 pixels; a verb, as a command.</extracomment>
         <translation>Nehmen</translation>
     </message>
     <message>
@@ -436,7 +1297,7 @@ keine Anwendung zugeordnet.</translation>
     </message>
     <message numerus="yes">
         <source>cards in trash</source>
-        <extracomment>After the count of the trash: about 67 pixels.</extracomment>
+        <extracomment>After the count of the trash, agreeing with it: &quot;12 cards in trash&quot;. About 67 pixels.</extracomment>
         <translation>
             <numerusform>abgelegt</numerusform>
             <numerusform>abgelegt</numerusform>
@@ -444,37 +1305,63 @@ keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>Tarvo game</source>
+        <extracomment>The table window&apos;s title, also the caption of every message box.</extracomment>
         <translation>Tarvo-Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>cards</source>
+        <comment>under the computer&apos;s count</comment>
+        <extracomment>Under the count of the computer&apos;s cards, agreeing with it and with the label above (&quot;Komputer ma / 1 / kartę&quot;). About 27 pixels, five letters.</extracomment>
+        <translation>
+            <numerusform>Blatt</numerusform>
+            <numerusform>Blatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cards</source>
+        <comment>under your count</comment>
+        <extracomment>Under the count of your cards, agreeing with it and with the label above (&quot;Masz / 1 / kartę&quot;). About 27 pixels, five letters.</extracomment>
+        <translation>
+            <numerusform>Blatt</numerusform>
+            <numerusform>Blatt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TableMenu</name>
     <message>
         <source>&amp;New game</source>
+        <extracomment>A command of the File menu; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>A command of the File menu; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
+        <extracomment>A command of the Help menu: how to play; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Regeln</translation>
     </message>
     <message>
         <source>&amp;History</source>
+        <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A command of the Help menu; &amp; marks its key, one per menu.</extracomment>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>A title in the menu bar; &amp; marks its key, one in the bar.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>A title in the menu bar; &amp; marks its key, one in the bar.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
 </context>

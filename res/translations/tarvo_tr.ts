@@ -5,18 +5,22 @@
     <name>AboutDialog</name>
     <message>
         <source>Tarvo game v.0.2</source>
+        <extracomment>The About window&apos;s first line, the name and version: about 178 pixels.</extracomment>
         <translation>Tarvo oyunu v.0.2</translation>
     </message>
     <message>
         <source>A card game against the computer.</source>
+        <extracomment>The About window&apos;s second line: about 255 pixels.</extracomment>
         <translation>Bilgisayara karşı bir kart oyunu.</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the About window: about 65 pixels.</extracomment>
         <translation>Tamam</translation>
     </message>
     <message>
         <source>About Tarvo game</source>
+        <extracomment>The title of the About window.</extracomment>
         <translation>Tarvo oyunu hakkında</translation>
     </message>
 </context>
@@ -24,176 +28,985 @@
     <name>CTableNews</name>
     <message>
         <source>The computer leads %1.</source>
-        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
         <translation>Bilgisayar %1 ile açıyor.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
-        <extracomment>%1 is a card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
         <translation>Bilgisayar bir kart daha ekliyor: %1.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
-        <extracomment>%1 is the card laid by the player, %2 the computer&apos;s card that beats it.</extracomment>
+        <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
         <translation>Bilgisayar %1 kartını %2 ile yeniyor.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
+        <extracomment>Told to a screen reader when the computer cannot beat your card and picks up every card on the table.</extracomment>
         <translation>Bilgisayar kartları alıyor.</translation>
     </message>
     <message>
         <source>The master card is %1.</source>
-        <extracomment>%1 is the turned-up card&apos;s name, as in &quot;7 of hearts&quot;.</extracomment>
+        <extracomment>Told to a screen reader at a new game. %1 is the turned-up card, named alone (as the subject).</extracomment>
         <translation>Koz kartı: %1.</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
-        <source>J</source>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <translation>kupa</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <translation>karo</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <translation>sinek</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <translation>maça</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card&apos;s name, as in &quot;7 of hearts&quot;: %1 is its rank, %2 its suit.</extracomment>
-        <translation>%2 %1</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>valesi</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>kızı</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>papazı</translation>
-    </message>
-    <message>
-        <source>Ace</source>
-        <translation>ası</translation>
-    </message>
-    <message>
         <source>card back</source>
+        <extracomment>A place&apos;s name for a screen reader: it shows the back of a card.</extracomment>
         <translation>kart arkası</translation>
     </message>
     <message>
         <source>empty place</source>
+        <extracomment>A place&apos;s name for a screen reader: it shows the felt, no card.</extracomment>
         <translation>boş yer</translation>
     </message>
     <message>
         <source>no picture</source>
+        <extracomment>A place&apos;s name for a screen reader when it shows nothing the game knows.</extracomment>
         <translation>resim yok</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa 10</translation>
+    </message>
+    <message>
+        <source>Jack of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa valesi</translation>
+    </message>
+    <message>
+        <source>Queen of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa kızı</translation>
+    </message>
+    <message>
+        <source>King of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa papazı</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>kupa ası</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo 10</translation>
+    </message>
+    <message>
+        <source>Jack of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo valesi</translation>
+    </message>
+    <message>
+        <source>Queen of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo kızı</translation>
+    </message>
+    <message>
+        <source>King of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo papazı</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>karo ası</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek 10</translation>
+    </message>
+    <message>
+        <source>Jack of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek valesi</translation>
+    </message>
+    <message>
+        <source>Queen of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek kızı</translation>
+    </message>
+    <message>
+        <source>King of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek papazı</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>sinek ası</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça 10</translation>
+    </message>
+    <message>
+        <source>Jack of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça valesi</translation>
+    </message>
+    <message>
+        <source>Queen of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça kızı</translation>
+    </message>
+    <message>
+        <source>King of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça papazı</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <comment>alone</comment>
+        <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
+        <translation>maça ası</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa 10</translation>
+    </message>
+    <message>
+        <source>Jack of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa valesi</translation>
+    </message>
+    <message>
+        <source>Queen of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa kızı</translation>
+    </message>
+    <message>
+        <source>King of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa papazı</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>kupa ası</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo 10</translation>
+    </message>
+    <message>
+        <source>Jack of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo valesi</translation>
+    </message>
+    <message>
+        <source>Queen of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo kızı</translation>
+    </message>
+    <message>
+        <source>King of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo papazı</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>karo ası</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek 10</translation>
+    </message>
+    <message>
+        <source>Jack of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek valesi</translation>
+    </message>
+    <message>
+        <source>Queen of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek kızı</translation>
+    </message>
+    <message>
+        <source>King of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek papazı</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>sinek ası</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça 10</translation>
+    </message>
+    <message>
+        <source>Jack of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça valesi</translation>
+    </message>
+    <message>
+        <source>Queen of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça kızı</translation>
+    </message>
+    <message>
+        <source>King of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça papazı</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <comment>object</comment>
+        <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
+        <translation>maça ası</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa 10</translation>
+    </message>
+    <message>
+        <source>Jack of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa valesi</translation>
+    </message>
+    <message>
+        <source>Queen of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa kızı</translation>
+    </message>
+    <message>
+        <source>King of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa papazı</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>kupa ası</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo 10</translation>
+    </message>
+    <message>
+        <source>Jack of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo valesi</translation>
+    </message>
+    <message>
+        <source>Queen of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo kızı</translation>
+    </message>
+    <message>
+        <source>King of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo papazı</translation>
+    </message>
+    <message>
+        <source>Ace of diamonds</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>karo ası</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek 10</translation>
+    </message>
+    <message>
+        <source>Jack of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek valesi</translation>
+    </message>
+    <message>
+        <source>Queen of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek kızı</translation>
+    </message>
+    <message>
+        <source>King of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek papazı</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>sinek ası</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça 10</translation>
+    </message>
+    <message>
+        <source>Jack of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça valesi</translation>
+    </message>
+    <message>
+        <source>Queen of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça kızı</translation>
+    </message>
+    <message>
+        <source>King of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça papazı</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <comment>after with</comment>
+        <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
+        <translation>maça ası</translation>
+    </message>
+    <message>
+        <source>6 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa 6</translation>
+    </message>
+    <message>
+        <source>7 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa 7</translation>
+    </message>
+    <message>
+        <source>8 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa 8</translation>
+    </message>
+    <message>
+        <source>9 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa 9</translation>
+    </message>
+    <message>
+        <source>10 of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa 10</translation>
+    </message>
+    <message>
+        <source>J of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa valesi</translation>
+    </message>
+    <message>
+        <source>Q of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa kızı</translation>
+    </message>
+    <message>
+        <source>K of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa papazı</translation>
+    </message>
+    <message>
+        <source>A of hearts</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>kupa ası</translation>
+    </message>
+    <message>
+        <source>6 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo 6</translation>
+    </message>
+    <message>
+        <source>7 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo 7</translation>
+    </message>
+    <message>
+        <source>8 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo 8</translation>
+    </message>
+    <message>
+        <source>9 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo 9</translation>
+    </message>
+    <message>
+        <source>10 of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo 10</translation>
+    </message>
+    <message>
+        <source>J of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo valesi</translation>
+    </message>
+    <message>
+        <source>Q of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo kızı</translation>
+    </message>
+    <message>
+        <source>K of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo papazı</translation>
+    </message>
+    <message>
+        <source>A of diamonds</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>karo ası</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek 6</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek 7</translation>
+    </message>
+    <message>
+        <source>8 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek 8</translation>
+    </message>
+    <message>
+        <source>9 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek 9</translation>
+    </message>
+    <message>
+        <source>10 of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek 10</translation>
+    </message>
+    <message>
+        <source>J of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek valesi</translation>
+    </message>
+    <message>
+        <source>Q of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek kızı</translation>
+    </message>
+    <message>
+        <source>K of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek papazı</translation>
+    </message>
+    <message>
+        <source>A of clubs</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>sinek ası</translation>
+    </message>
+    <message>
+        <source>6 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça 6</translation>
+    </message>
+    <message>
+        <source>7 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça 7</translation>
+    </message>
+    <message>
+        <source>8 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça 8</translation>
+    </message>
+    <message>
+        <source>9 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça 9</translation>
+    </message>
+    <message>
+        <source>10 of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça 10</translation>
+    </message>
+    <message>
+        <source>J of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça valesi</translation>
+    </message>
+    <message>
+        <source>Q of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça kızı</translation>
+    </message>
+    <message>
+        <source>K of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça papazı</translation>
+    </message>
+    <message>
+        <source>A of spades</source>
+        <comment>wrong-move box</comment>
+        <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
+        <translation>maça ası</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>No more cards on hands</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: a hand is empty, so the round ends and you lead.</extracomment>
         <translation>Elde kart kalmadı</translation>
     </message>
     <message>
         <source>Fine, your move now</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer can add no card; your cards beat it, and you lead.</extracomment>
         <translation>Güzel, şimdi sıra sizde</translation>
     </message>
     <message>
         <source>Try to beat this...</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has laid a card for you to beat.</extracomment>
         <translation>Bunu yenmeyi deneyin...</translation>
     </message>
     <message>
         <source>Press OK to end your move, or add another card</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has beaten your card.</extracomment>
         <translation>Hamlenizi bitirmek için Tamam’a basın ya da bir kart daha ekleyin</translation>
     </message>
     <message>
         <source>Computer couldn&apos;t beat the cards, so it&apos;s again your move</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer took the table.</extracomment>
         <translation>Bilgisayar kartları yenemedi, sıra yine sizde</translation>
     </message>
     <message>
         <source>Computer has won</source>
+        <extracomment>A message box at the end of a game; the program ends after it.</extracomment>
         <translation>Bilgisayar kazandı</translation>
     </message>
     <message>
         <source>You have won</source>
+        <extracomment>A message box at the end of a game; the program ends after it.</extracomment>
         <translation>Kazandınız</translation>
     </message>
     <message>
         <source>No winner this time</source>
+        <extracomment>A message box at the end of a game: both hands ran out in one round.</extracomment>
         <translation>Bu sefer kazanan yok</translation>
     </message>
     <message>
         <source>Your move...</source>
+        <extracomment>The hint line, about 150 x 63 pixels, wrapping: a new game, you lead.</extracomment>
         <translation>Sıra sizde...</translation>
     </message>
     <message>
-        <source>Wrong move %1 of %2</source>
-        <translation>Yanlış hamle: %2 %1</translation>
-    </message>
-    <message>
         <source>There&apos;s no card here!</source>
+        <extracomment>A message box, on a click at an empty place of your hand.</extracomment>
         <translation>Burada kart yok!</translation>
     </message>
     <message>
         <source>Sorry, not implemented yet :(</source>
+        <extracomment>A message box, on the menu command Rules.</extracomment>
         <translation>Üzgünüz, bu henüz yapılmadı :(</translation>
+    </message>
+    <message>
+        <source>Wrong move %1</source>
+        <extracomment>A message box, on a card whose rank lies nowhere on the table. %1 is the card in its form for the wrong-move box as shown, and named alone as a screen reader hears it; the two read alike but in English.</extracomment>
+        <translation>Yanlış hamle: %1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the change log: about 65 pixels.</extracomment>
         <translation>Tamam</translation>
     </message>
     <message>
         <source>ChangeLog</source>
+        <extracomment>The title of the window that shows the change log.</extracomment>
         <translation>Değişiklik günlüğü</translation>
     </message>
     <message>
@@ -206,6 +1019,7 @@ Changes:<byte value="xd"/>
 * Buttons disabling bug is fixed.<byte value="xd"/>
 <byte value="xd"/>
 30 October 2001: version 0.1</source>
+        <extracomment>The change log, in a scrolled box that does not wrap; keep its lines and the line break (CR LF) at the end of each.</extracomment>
         <translation>1 Kasım 2001: sürüm 0.2<byte value="xd"/>
 Değişiklikler:<byte value="xd"/>
 * Oyuncunun kartlarının gösterilmesindeki hatalar düzeltildi.<byte value="xd"/>
@@ -221,10 +1035,12 @@ Değişiklikler:<byte value="xd"/>
     <name>HowToPlayDialog</name>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes How to play: about 65 pixels.</extracomment>
         <translation>Tamam</translation>
     </message>
     <message>
         <source>How to play</source>
+        <extracomment>The title of the How to play window.</extracomment>
         <translation>Nasıl oynanır</translation>
     </message>
     <message>
@@ -241,6 +1057,7 @@ After each round both hands are refilled from the deck to six cards, the leader 
 When the deck is gone, the first to run out of cards wins; when both run out in the same round, nobody wins. The program ends after the result.
 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
+        <extracomment>How to play, in a scrolled box that wraps: paragraphs separated by an empty line. Use the words of the buttons and of the table as they are translated (Take, OK, Scroll, the master card, the trash).</extracomment>
         <translation>Bilgisayara karşı 36 kartlık bir desteyle oynarsınız: dört renkte 6’dan asa kadar. Deste her oyunda karıştırılır, en alttaki kartı açılır (koz kartı) ve onun rengi bütün oyun boyunca kozdur. Her taraf altı kart alır.
 
 Oyun turlar hâlinde oynanır. Her oyunun ilk turunu siz açarsınız. Açan taraf bir kart koyar, öteki taraf onu aynı renkten daha yüksek bir kartla ya da, kart koz değilse, herhangi bir kozla yener. Koz ancak daha yüksek bir kozla yenilir.
@@ -261,57 +1078,68 @@ Kartlarınızın altısını bir arada görürsünüz. Daha fazla kartınız var
     <message>
         <source>The operating system is out
 of memory or resources.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>İşletim sisteminin belleği
 ya da kaynakları tükendi.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Belirtilen dosya bulunamadı.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Belirtilen yol bulunamadı.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>İşletim sistemi belirtilen dosyaya
 erişimi reddetti.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>İşlemi tamamlamak için yeterli bellek yoktu.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>.EXE dosyası geçersiz
 (Win32 .EXE değil ya da .EXE görüntüsünde hata var).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Bir paylaşım ihlali oluştu. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Dosya adı ilişkilendirmesi
 eksik ya da geçersiz.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>DDE işlemi tamamlanamadı,
 çünkü istek zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>DDE işlemi başarısız oldu.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>DDE işlemi tamamlanamadı,
 çünkü başka DDE işlemleri
 yürütülüyordu.</translation>
@@ -319,21 +1147,25 @@ yürütülüyordu.</translation>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
+        <extracomment>Why a link could not be opened, in a message box; keep the line breaks.</extracomment>
         <translation>Verilen dosya adı uzantısıyla
 ilişkilendirilmiş bir uygulama yok.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
+        <extracomment>Why a link could not be opened, in a message box.</extracomment>
         <translation>Belirtilen dinamik bağlantı kitaplığı bulunamadı.</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
+        <extracomment>Why a link could not be opened, in a message box: %1 is the error&apos;s number.</extracomment>
         <translation>Bilinmeyen bir hata (%1) oluştu.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
 
 %1</source>
+        <extracomment>A message box when a link of the About window fails: %1 is why, one of the texts above.</extracomment>
         <translation>Bağlantı açılamadı:
 
 %1</translation>
@@ -343,88 +1175,116 @@ ilişkilendirilmiş bir uygulama yok.</translation>
     <name>Places</name>
     <message>
         <source>computer&apos;s hand, place %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
         <translation>bilgisayarın eli, yer %1</translation>
     </message>
     <message>
         <source>your hand, place %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
         <translation>eliniz, yer %1</translation>
     </message>
     <message>
         <source>table, attack %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the attack cards from 1 at the left.</extracomment>
         <translation>masa, saldırı %1</translation>
     </message>
     <message>
         <source>table, defence %1</source>
+        <extracomment>A place&apos;s description for a screen reader: %1 counts the defence cards, each on its attack card.</extracomment>
         <translation>masa, savunma %1</translation>
     </message>
     <message>
         <source>trump card</source>
+        <extracomment>A place&apos;s description for a screen reader: the turned-up card.</extracomment>
         <translation>koz kartı</translation>
     </message>
     <message>
         <source>deck</source>
+        <extracomment>A place&apos;s description for a screen reader: the stack drawn from.</extracomment>
         <translation>deste</translation>
     </message>
     <message>
         <source>trash</source>
+        <extracomment>A place&apos;s description for a screen reader: the beaten cards.</extracomment>
         <translation>atılanlar</translation>
     </message>
     <message>
         <source>cards in the computer&apos;s hand</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>bilgisayarın elindeki kartlar</translation>
     </message>
     <message>
         <source>cards left in the deck</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>destede kalan kartlar</translation>
     </message>
     <message>
         <source>cards in the trash</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>atılan kartlar</translation>
     </message>
     <message>
         <source>cards in your hand</source>
+        <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
         <translation>elinizdeki kartlar</translation>
     </message>
     <message>
-        <source>trump card, %1 are trumps</source>
-        <extracomment>The trump place&apos;s description: %1 is the suit of trumps, as in &quot;hearts&quot;.</extracomment>
-        <translation>koz kartı, koz %1</translation>
+        <source>trump card, hearts are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>koz kartı, koz kupa</translation>
+    </message>
+    <message>
+        <source>trump card, diamonds are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>koz kartı, koz karo</translation>
+    </message>
+    <message>
+        <source>trump card, clubs are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>koz kartı, koz sinek</translation>
+    </message>
+    <message>
+        <source>trump card, spades are trumps</source>
+        <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
+        <translation>koz kartı, koz maça</translation>
     </message>
 </context>
 <context>
     <name>TableDialog</name>
-    <message>
-        <source>Computer has</source>
-        <translation>Bilgisayarda</translation>
-    </message>
     <message numerus="yes">
-        <source>cards</source>
-        <extracomment>Under the count of the computer&apos;s and of your cards: room for about 27 pixels, five letters.</extracomment>
+        <source>Computer has</source>
+        <extracomment>Above the count of the computer&apos;s cards, with the count: &quot;Computer has / 6 / cards&quot;; agrees with the count. About 66 pixels.</extracomment>
         <translation>
-            <numerusform>kart</numerusform>
+            <numerusform>Bilgisayarda</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have</source>
-        <translation>Sizde</translation>
+        <extracomment>Above the count of your cards, with the count: &quot;You have / 6 / cards&quot;; agrees with the count. About 48 pixels.</extracomment>
+        <translation>
+            <numerusform>Sizde</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>cards left in deck</source>
-        <extracomment>After the count of the deck: about 82 pixels.</extracomment>
+        <extracomment>After the count of the deck, agreeing with it: &quot;24 cards left in deck&quot;. About 82 pixels.</extracomment>
         <translation>
             <numerusform>kart destede</numerusform>
         </translation>
     </message>
     <message>
         <source>Scroll</source>
+        <extracomment>The button that shows the next six cards of your hand: about 55 pixels.</extracomment>
         <translation>Kaydır</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that ends your attack once the computer has beaten it: about 50 pixels.</extracomment>
         <translation>Tamam</translation>
     </message>
     <message>
         <source>Take</source>
+        <extracomment>The button that picks up every card on the table: about 50 pixels; a verb, as a command.</extracomment>
         <translation>Al</translation>
     </message>
     <message>
@@ -434,44 +1294,68 @@ ilişkilendirilmiş bir uygulama yok.</translation>
     </message>
     <message numerus="yes">
         <source>cards in trash</source>
-        <extracomment>After the count of the trash: about 67 pixels.</extracomment>
+        <extracomment>After the count of the trash, agreeing with it: &quot;12 cards in trash&quot;. About 67 pixels.</extracomment>
         <translation>
             <numerusform>kart atıldı</numerusform>
         </translation>
     </message>
     <message>
         <source>Tarvo game</source>
+        <extracomment>The table window&apos;s title, also the caption of every message box.</extracomment>
         <translation>Tarvo oyunu</translation>
+    </message>
+    <message numerus="yes">
+        <source>cards</source>
+        <comment>under the computer&apos;s count</comment>
+        <extracomment>Under the count of the computer&apos;s cards, agreeing with it and with the label above (&quot;Komputer ma / 1 / kartę&quot;). About 27 pixels, five letters.</extracomment>
+        <translation>
+            <numerusform>kart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cards</source>
+        <comment>under your count</comment>
+        <extracomment>Under the count of your cards, agreeing with it and with the label above (&quot;Masz / 1 / kartę&quot;). About 27 pixels, five letters.</extracomment>
+        <translation>
+            <numerusform>kart</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TableMenu</name>
     <message>
         <source>&amp;New game</source>
+        <extracomment>A command of the File menu; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Yeni oyun</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>A command of the File menu; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
+        <extracomment>A command of the Help menu: how to play; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Kurallar</translation>
     </message>
     <message>
         <source>&amp;History</source>
+        <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Geçmiş</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>A command of the Help menu; &amp; marks its key, one per menu.</extracomment>
         <translation>&amp;Hakkında</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>A title in the menu bar; &amp; marks its key, one in the bar.</extracomment>
         <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>A title in the menu bar; &amp; marks its key, one in the bar.</extracomment>
         <translation>&amp;Yardım</translation>
     </message>
 </context>

@@ -43,6 +43,12 @@ TEST(ResourceIds, TheTableWindowsControls) {
         {"hint line", kHintLine, 1032},
         {"trash picture", kTrashPicture, 1033},
         {"trash counter", kTrashCounter, 1034},
+        {"computer's counter label", kComputerCounterLabel, 1039},
+        {"computer's counter word", kComputerCounterWord, 1040},
+        {"player's counter label", kPlayerCounterLabel, 1041},
+        {"player's counter word", kPlayerCounterWord, 1042},
+        {"deck counter word", kDeckCounterWord, 1043},
+        {"trash counter word", kTrashCounterWord, 1044},
     });
 }
 

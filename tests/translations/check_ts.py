@@ -7,7 +7,8 @@ Each file must hold every text of the sources and no other, as lupdate
 writes it (lupdate is run into a scratch copy), with every entry finished
 and not empty, in as many plural forms as the language has, the same
 numbered arguments (%1, %2, ...) and %n as its source, and one mnemonic
-(&) where its source has one.
+(&) where its source has one. Every text of the sources carries a
+translator comment (//: where it is marked).
 
 Usage: check_ts.py LUPDATE SOURCE_LIST INCLUDE_DIR TS_FILE... -- LUPDATE_OPTION...
 Prints each fault and exits 1 if there is any.
@@ -95,6 +96,8 @@ def check(ts, lupdate, source_list, include_dir, options, scratch):
     have, want = messages(ts), messages(copy)
     faults += ['%s lacks %s' % (name, describe(k)) for k in want if k not in have]
     faults += ['%s holds %s, which the sources no longer have' % (name, describe(k)) for k in have if k not in want]
+    faults += ['%s: %s has no translator comment (//: in the sources)' % (name, describe(k))
+               for k, m in want.items() if not (m.findtext('extracomment') or '').strip()]
     for key, message in have.items():
         faults += ['%s: %s' % (name, f) for f in entry_faults(key, message)]
         if key in want and message.get('numerus') == 'yes':

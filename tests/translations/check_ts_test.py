@@ -35,7 +35,8 @@ def drop_message(text, source):
 
 def cases(good):
     message = re.search(r'<translation>([^<]*%2[^<]*)</translation>', good)
-    menu = re.search(r'<source>(&amp;\w[^<]*)</source>\s*<translation>([^<]*)</translation>', good)
+    menu = re.search(r'<source>(&amp;\w[^<]*)</source>\s*(?:<extracomment>[^<]*</extracomment>\s*)?'
+                     r'<translation>([^<]*)</translation>', good)
     return [
         ('a text of the sources missing', 'lacks', drop_message(good, 'Your move...')),
         ('a text gone from the sources', 'no longer have',
@@ -72,6 +73,15 @@ def main(argv):
         code, output = run_check(check_ts, ts, rest)
         if code != 0:
             failures.append('the good file failed:\n' + output)
+        # A text marked in the sources without a comment for its translators.
+        bare = os.path.join(scratch, 'bare.cpp')
+        open(bare, 'w').write('const char* t = QT_TRANSLATE_NOOP("Game", "Uncommented");\n')
+        sources = os.path.join(scratch, 'sources.lst')
+        open(sources, 'w').write(open(rest[1]).read() + bare + '\n')
+        code, output = run_check(check_ts, ts, [rest[0], sources, *rest[2:]])
+        if code != 1 or 'no translator comment' not in output:
+            failures.append('a text without its comment: exit %d, expected "no translator comment" in:\n%s'
+                            % (code, output))
         for name, expected, broken in cases(good):
             open(ts, 'w', encoding='utf-8').write(broken)
             code, output = run_check(check_ts, ts, rest)

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_ts import messages, text_of  # noqa: E402
 
 # The texts read, by context and source.
-READ = [('menu', 'TableMenu', '&File'), ('label', 'TableDialog', 'Computer has'),
+READ = [('menu', 'TableMenu', '&File'), ('label', 'TableDialog', '<-- master card'),
         ('message', 'Game', 'Sorry, not implemented yet :(')]
 
 CASES = [

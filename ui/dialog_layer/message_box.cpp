@@ -4,6 +4,7 @@
 #include "ui/dialog_layer/message_box.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "ui/dialog_layer/window_actions.h"
@@ -25,10 +26,14 @@ public:
 
 }  // namespace
 
-void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
+void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon, const QString& spoken) {
     CMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    if (!spoken.isEmpty()) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(spoken);
+    }
     // Blocks its owner only, as the dialogs do.
     box.setWindowModality(Qt::WindowModal);
     HoldWindowActions(&box);

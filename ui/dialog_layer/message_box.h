@@ -5,7 +5,9 @@
 
 // The program's message box: modal to its owner, the application's name
 // as caption, the text as plain text and a single OK button. Returns when
-// the box has been closed, whichever way.
+// the box has been closed, whichever way. spoken, when given, is what a
+// screen reader hears for text: the same words with nothing read as a
+// letter.
 
 #include <QString>
 
@@ -13,4 +15,5 @@ class QWidget;
 
 enum class MessageIcon { None, Warning };
 
-void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon = MessageIcon::None);
+void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon = MessageIcon::None,
+                    const QString& spoken = {});

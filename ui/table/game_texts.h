@@ -3,17 +3,17 @@
 
 #pragma once
 
-// The rules' texts in the player's language. The rules write English; each
-// text is translated here as a whole, the wrong move with its card's words
-// in the order the language gives them.
+// The rules' texts in the player's language: each hint and message is
+// translated whole, and the wrong move is worded from its card.
 
 #include <QString>
 
 #include <string_view>
 
+#include "ui/table/card_names.h"
+
 // A hint line or a message of the rules.
 QString GameText(std::string_view text);
-// A card's rank and suit texts, and the card named by them: "7 of hearts".
-QString RankText(const char* rank);
-QString SuitText(const char* suit);
-QString CardName(const char* rank, const char* suit);
+// The wrong-move box with card named in role: CardRole::InWrongMoveBox
+// for the text shown, CardRole::Alone for what a screen reader hears.
+QString WrongMoveText(const Card& card, CardRole role);

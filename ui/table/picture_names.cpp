@@ -5,46 +5,16 @@
 
 #include <QCoreApplication>
 
-#include <cstring>
-
-#include "game/card.h"
 #include "game/resource_ids.h"
-#include "ui/table/game_texts.h"
-
-namespace {
-
-// A speech engine reads a rank's letter as a letter, so a name says the
-// rank in words; the numbers stay.
-struct RankWord {
-    const char* rank;
-    const char* word;
-};
-constexpr RankWord kRankWords[] = {
-    {"J", QT_TRANSLATE_NOOP("Cards", "Jack")},
-    {"Q", QT_TRANSLATE_NOOP("Cards", "Queen")},
-    {"K", QT_TRANSLATE_NOOP("Cards", "King")},
-    {"A", QT_TRANSLATE_NOOP("Cards", "Ace")},
-};
-
-QString SpokenCardName(const char* rank, const char* suit) {
-    for (const RankWord& word : kRankWords) {
-        if (std::strcmp(rank, word.rank) == 0)
-            return QCoreApplication::translate("Cards", "%1 of %2")
-                .arg(QCoreApplication::translate("Cards", word.word), SuitText(suit));
-    }
-    return CardName(rank, suit);
-}
-
-}  // namespace
+#include "ui/table/card_names.h"
 
 QString PictureName(int number) {
     if (number == pictures::kStripedBack || number == pictures::kMarbledBack)
+        //: A place's name for a screen reader: it shows the back of a card.
         return QCoreApplication::translate("Cards", "card back");
+    //: A place's name for a screen reader: it shows the felt, no card.
     if (number == pictures::kFelt) return QCoreApplication::translate("Cards", "empty place");
-    for (const char* suit : kSuitTexts) {
-        for (const char* rank : kRankTexts) {
-            if (CardPictureNumber(rank, suit) == number) return SpokenCardName(rank, suit);
-        }
-    }
+    if (QString card = CardName(number, CardRole::Alone); !card.isEmpty()) return card;
+    //: A place's name for a screen reader when it shows nothing the game knows.
     return QCoreApplication::translate("Cards", "no picture");
 }

@@ -3,11 +3,7 @@
 
 #include "ui/table/table_dlg.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <QCoreApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +15,7 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/history_dlg.h"
 #include "ui/pictures/picture_cache.h"
+#include "ui/table/counter_words.h"
 #include "ui/table/game_texts.h"
 #include "ui/table/news_notice.h"
 #include "ui/table/picture_names.h"
@@ -28,13 +25,6 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr int kCounters[] = {controls::kComputerCounter, controls::kPlayerCounter, controls::kDeckCounter,
-                             controls::kTrashCounter};
-
-bool IsCounter(int id) {
-    return std::find(std::begin(kCounters), std::end(kCounters), id) != std::end(kCounters);
 }
 
 CTableNews::Action NewsAction(int id) {
@@ -110,6 +100,7 @@ void CTableDlg::PlayCommand(int id) {
         CloseTable();
         break;
     case commands::kRules:
+        //: A message box, on the menu command Rules.
         ShowMessage(QT_TRANSLATE_NOOP("Game", "Sorry, not implemented yet :("));
         break;
     case commands::kHistory:
@@ -132,16 +123,6 @@ void CTableDlg::OnHistory() {
 void CTableDlg::OnAbout() {
     CAboutDlg dialog(this);
     dialog.DoModal();
-}
-
-// A counter's word is the label that the template puts right after it.
-QWidget* CTableDlg::CreateControl(const res::ControlTemplate& control, QWidget* parent) {
-    QWidget* widget = CDialog::CreateControl(control, parent);
-    if (auto* label = qobject_cast<QLabel*>(widget);
-        label && IsCounter(m_lastCounter) && control.id == res::kNoId)
-        m_countedWords[m_lastCounter] = {label, control.text};
-    m_lastCounter = control.id;
-    return widget;
 }
 
 QString CTableDlg::PictureName(int number) const {
@@ -216,7 +197,7 @@ void CTableDlg::ShowPicture(int control, Picture picture) {
 // it shows the felt.
 void CTableDlg::ShowTrumpPicture(Picture picture) {
     TableView::ShowTrumpPicture(picture);
-    m_news.TrumpShown(NameOf(picture));
+    m_news.TrumpShown(m_gameState.m_trump);
     GetDlgItem(controls::kTrumpPlace)->setAccessibleDescription(TrumpDescription(m_gameState.m_trump.suit));
 }
 
@@ -228,19 +209,14 @@ QString CTableDlg::NameOf(Picture picture) const {
     return ::PictureName(m_pictures.Number(picture));
 }
 
-void CTableDlg::ShowAttackCard(int k, Picture picture) {
-    TableView::ShowAttackCard(k, picture);
-    m_news.AttackShown(k, NameOf(picture));
+void CTableDlg::ShowLaidCard(Side side, TableRow row, int k, const Card& card) {
+    TableView::ShowLaidCard(side, row, k, card);
+    m_news.CardLaid(side, row, k, card);
 }
 
-void CTableDlg::ShowDefenceCard(int k, Picture picture) {
-    TableView::ShowDefenceCard(k, picture);
-    m_news.DefenceShown(k, NameOf(picture));
-}
-
-void CTableDlg::ClearTableImages() {
-    TableView::ClearTableImages();
-    m_news.TableCleared();
+void CTableDlg::ShowTakenTable(Side taker) {
+    TableView::ShowTakenTable(taker);
+    m_news.TableTaken(taker);
 }
 
 void CTableDlg::SetHint(std::string_view text) {
@@ -255,19 +231,16 @@ void CTableDlg::TellNews() {
     m_nextNotice = (m_nextNotice + 1) % m_notices.size();
 }
 
-// The rules write English: the hint line shows it in the player's language,
-// and each counter's word in the plural form of its count.
+// The rules write English: the hint line shows it in the player's language.
 void CTableDlg::ShowText(int control, std::string_view text) {
-    if (control == controls::kHintLine) {
-        SetDlgItemText(control, GameText(text));
-        return;
-    }
-    const QString shown = FromUtf8(text);
-    SetDlgItemText(control, shown);
-    if (const auto word = m_countedWords.find(control); word != m_countedWords.end()) {
-        const char* context = res::kTableDialog.context;
-        word->second.label->setText(
-            QCoreApplication::translate(context, word->second.text, nullptr, shown.toInt()));
+    SetDlgItemText(control, control == controls::kHintLine ? GameText(text) : FromUtf8(text));
+}
+
+// The count as the rules' digits, and the words around it agreeing with it.
+void CTableDlg::ShowCount(int counter, std::uint8_t count) {
+    TableView::ShowCount(counter, count);
+    for (const CounterWord& word : CounterWords()) {
+        if (word.counter == counter) SetDlgItemText(word.label, CounterWordText(word, count));
     }
 }
 
@@ -280,6 +253,15 @@ void CTableDlg::EnableButton(int id, bool on) {
 void CTableDlg::ShowMessage(std::string_view text) {
     TellNews();
     ShowMessageBox(this, GameText(text));
+    m_news.Silence();
+}
+
+// The box names the card in words in every language; English shows the
+// letter of the card's corner, as the rules word it, and is heard in words.
+void CTableDlg::ShowWrongMove(const Card& card) {
+    TellNews();
+    ShowMessageBox(this, WrongMoveText(card, CardRole::InWrongMoveBox), MessageIcon::None,
+                   WrongMoveText(card, CardRole::Alone));
     m_news.Silence();
 }
 

@@ -22,7 +22,6 @@
 
 class CNewsNotice;
 class CPictureCtrl;
-class QLabel;
 class QScreen;
 
 class CTableDlg : public CDialog, public TableView {
@@ -33,19 +32,18 @@ public:
     explicit CTableDlg(RandomSource* random = nullptr, QWidget* parent = nullptr);
 
     Picture LoadPicture(int number) override;
-    void ShowAttackCard(int k, Picture picture) override;
-    void ShowDefenceCard(int k, Picture picture) override;
     void ShowTrumpPicture(Picture picture) override;
-    void ClearTableImages() override;
     void SetHint(std::string_view text) override;
     void EnableButton(int id, bool on) override;
     void ShowMessage(std::string_view text) override;
     void CloseTable() override;
+    void ShowLaidCard(Side side, TableRow row, int k, const Card& card) override;
+    void ShowTakenTable(Side taker) override;
+    void ShowWrongMove(const Card& card) override;
 
 protected:
     void OnInitDialog() override;
     void OnCommand(int id) override;
-    QWidget* CreateControl(const res::ControlTemplate& control, QWidget* parent) override;
     QString PictureName(int number) const override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -53,6 +51,7 @@ protected:
 
     void ShowPicture(int control, Picture picture) override;
     void ShowText(int control, std::string_view text) override;
+    void ShowCount(int counter, std::uint8_t count) override;
 
 private:
     // Follows the window from screen to screen, and a screen whose ratio
@@ -67,18 +66,10 @@ private:
     void OnHistory();
     void OnAbout();
 
-    // The word shown beside a counter, which follows its count.
-    struct CountedWord {
-        QLabel* label;
-        const char* text;
-    };
-
     GameState m_gameState{};
     Game m_game;
     CPictureStore m_pictures;
-    std::map<int, Picture> m_shown;             // by control
-    std::map<int, CountedWord> m_countedWords;  // by counter
-    int m_lastCounter = res::kNoId;
+    std::map<int, Picture> m_shown;  // by control
     CTableNews m_news;
     // Two, told in turn: a screen reader reads a notice's text when it gets
     // to it, and drops a notice that the same one showing again overtakes.

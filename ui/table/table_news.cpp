@@ -3,9 +3,10 @@
 
 #include "ui/table/table_news.h"
 
+#include "ui/table/card_names.h"
+
 void CTableNews::Begin(Action action) {
     m_action = action;
-    m_playersCardDue = action == Action::HandCard;
     m_silent = false;
     m_sentences.clear();
 }
@@ -15,48 +16,42 @@ void CTableNews::Silence() {
     m_sentences.clear();
 }
 
-bool CTableNews::CardIsPlayers() {
-    const bool players = m_playersCardDue;
-    m_playersCardDue = false;
-    return players;
-}
-
-void CTableNews::AttackShown(int k, const QString& card) {
+void CTableNews::CardLaid(Side side, TableRow row, int k, const Card& card) {
     if (k < 0 || k >= static_cast<int>(m_attack.size())) return;
-    m_attack[k] = card;
-    m_attackCount = k + 1;
-    if (CardIsPlayers()) return;
+    if (row == TableRow::Attack) m_attack[k] = card;
+    if (side != Side::Computer) return;
+    if (row == TableRow::Defence) {
+        //: Told to a screen reader when the computer beats your card. %1 is
+        //: your card as the object, %2 the computer's card after "with".
+        m_sentences.append(
+            tr("The computer beats %1 with %2.")
+                .arg(CardName(m_attack[k], CardRole::Object), CardName(card, CardRole::AfterWith)));
+        return;
+    }
+    const QString name = CardName(card, CardRole::Object);
     if (k == 0) {
-        //: %1 is a card's name, as in "7 of hearts".
-        m_sentences.append(tr("The computer leads %1.").arg(card));
+        //: Told to a screen reader when the computer leads a round. %1 is the
+        //: card as the object.
+        m_sentences.append(tr("The computer leads %1.").arg(name));
     } else {
-        //: %1 is a card's name, as in "7 of hearts".
-        m_sentences.append(tr("The computer adds %1.").arg(card));
+        //: Told to a screen reader when the computer adds a card to its
+        //: attack. %1 is the card as the object.
+        m_sentences.append(tr("The computer adds %1.").arg(name));
     }
 }
 
-void CTableNews::DefenceShown(int k, const QString& card) {
-    if (k < 0 || k >= static_cast<int>(m_attack.size())) return;
-    m_defenceCount = k + 1;
-    if (CardIsPlayers()) return;
-    //: %1 is the card laid by the player, %2 the computer's card that beats it.
-    m_sentences.append(tr("The computer beats %1 with %2.").arg(m_attack[k], card));
-}
-
-// A card left unbeaten when the table is cleared after the player's card
-// is the computer's to take; after Take it was the player's, who knows.
-void CTableNews::TableCleared() {
-    if (m_action == Action::HandCard && m_attackCount > m_defenceCount)
-        m_sentences.append(tr("The computer takes the cards."));
-    m_attackCount = 0;
-    m_defenceCount = 0;
+void CTableNews::TableTaken(Side taker) {
+    //: Told to a screen reader when the computer cannot beat your card and
+    //: picks up every card on the table.
+    if (taker == Side::Computer) m_sentences.append(tr("The computer takes the cards."));
 }
 
 // The trump card is shown at a new game; later only the felt, once drawn.
-void CTableNews::TrumpShown(const QString& card) {
+void CTableNews::TrumpShown(const Card& trump) {
     if (m_action == Action::NewGame)
-        //: %1 is the turned-up card's name, as in "7 of hearts".
-        m_sentences.append(tr("The master card is %1.").arg(card));
+        //: Told to a screen reader at a new game. %1 is the turned-up card,
+        //: named alone (as the subject).
+        m_sentences.append(tr("The master card is %1.").arg(CardName(trump, CardRole::Alone)));
 }
 
 void CTableNews::HintShown(const QString& hint) {

@@ -5,20 +5,20 @@
 
 // CTableNews: what one action of the player made the table show, in
 // sentences for a screen reader, which hears nothing of pictures and
-// labels that change away from the focus. The window tells it what the
-// display operations show while it handles the action; the news is the
+// labels that change away from the focus. The window tells it the facts
+// the rules tell the window while it handles the action; the news is the
 // computer's answer (the card it beats with, that it takes the table, the
-// card it leads or adds) and the hint line, in the order shown.
-//
-// Who laid a card is told by the action alone: a card from the hand is
-// the first card laid in its action, and every other card is the
-// computer's.
+// card it leads or adds) and the hint line, in the order shown. Each
+// sentence is translated whole, with each card named in its role.
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+
+#include "game/card.h"
+#include "game/side.h"
 
 class CTableNews {
     Q_DECLARE_TR_FUNCTIONS(CTableNews)
@@ -28,11 +28,10 @@ public:
 
     // Starts the news of one action; what an earlier one left is dropped.
     void Begin(Action action);
-    // card: the name of the card shown in attack or defence slot k.
-    void AttackShown(int k, const QString& card);
-    void DefenceShown(int k, const QString& card);
-    void TableCleared();
-    void TrumpShown(const QString& card);
+    // card was laid from side's hand into place k of row.
+    void CardLaid(Side side, TableRow row, int k, const Card& card);
+    void TableTaken(Side taker);
+    void TrumpShown(const Card& trump);
     void HintShown(const QString& hint);
     // Nothing more is told until the next action: a message box has ended
     // this one (a refused move, or the result, after which the table closes).
@@ -42,13 +41,8 @@ public:
     QString Take();
 
 private:
-    bool CardIsPlayers();
-
     Action m_action = Action::Other;
-    bool m_playersCardDue = false;
     bool m_silent = false;
-    std::array<QString, 6> m_attack;
-    int m_attackCount = 0;
-    int m_defenceCount = 0;
+    std::array<Card, 6> m_attack{};
     QStringList m_sentences;
 };
