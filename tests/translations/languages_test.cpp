@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program speaks the first of the user's languages it has a
-// translation for, with Qt's own texts in it; English, or no translated
-// language at all, leaves every text as it is written.
+// translation for, or for its language in another country, with Qt's own
+// texts in it; English, an explicit C, or no translated language at all,
+// leaves every text as it is written.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -55,6 +56,23 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         {"French before German", {QStringLiteral("fr-FR"), QStringLiteral("de-DE")}, "fr"},
         // The one translation named for its country, as is Qt's own.
         {"Brazilian Portuguese", {QStringLiteral("pt-BR"), QStringLiteral("pt")}, "pt_BR"},
+        // The lists below are as QLocale::uiLanguages gives them for LANGUAGE
+        // or LANG. European Portuguese reads the Brazilian translation.
+        {"European Portuguese", {QStringLiteral("pt-PT"), QStringLiteral("pt-Latn-PT")}, "pt_BR"},
+        // Qt lists the C locale after a code it does not know: passed over too.
+        {"a code Qt does not know, then Polish",
+         {QStringLiteral("csb"), QStringLiteral("C"), QStringLiteral("pl"), QStringLiteral("pl-PL")},
+         "pl"},
+        {"a code Qt does not know alone", {QStringLiteral("csb"), QStringLiteral("C")}, nullptr},
+        {"an explicit C before German", {QStringLiteral("C"), QStringLiteral("de")}, nullptr},
+        {"a script not translated, then German",
+         {QStringLiteral("sr-latin"), QStringLiteral("sr-Cyrl-RS"), QStringLiteral("sr"),
+          QStringLiteral("de")},
+         "de"},
+        // No other script stands in for one: Traditional Chinese is not shipped.
+        {"Traditional Chinese, then Danish",
+         {QStringLiteral("zh-TW"), QStringLiteral("zh-Hant-TW"), QStringLiteral("da")},
+         "da"},
     };
     const QString english = QStringLiteral("Cancel");
     for (const Case& c : cases) {

@@ -4,21 +4,64 @@
 #include "ui/app/languages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <memory>
 
+namespace {
+
+const QString kFolder = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("tarvo_");
+
+bool IsPlainC(const QString& language) {
+    return language == QLatin1String("C") || language == QLatin1String("POSIX");
+}
+
+// A language Qt does not know reads as the C locale, and Qt lists that C
+// right after the code it came from.
+bool IsUnknown(const QString& language) {
+    return !IsPlainC(language) && QLocale(language).language() == QLocale::C;
+}
+
+// The translation shipped for another country of the same language in the
+// same script: European Portuguese reads the Brazilian one better than
+// English. Empty when there is none.
+QString KinOf(const QString& language) {
+    const QLocale wanted(language);
+    for (QString file : QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")})) {
+        file.chop(3);
+        const QLocale shipped(file.mid(kPrefix.size()));
+        if (shipped.language() == wanted.language() && shipped.script() == wanted.script()) return file;
+    }
+    return {};
+}
+
+// Loads the program's translation for language, or for its kin.
+std::unique_ptr<QTranslator> ProgramTranslation(QCoreApplication& app, const QString& language) {
+    auto program = std::make_unique<QTranslator>(&app);
+    // "de-AT" is looked for as tarvo_de_AT.qm, then tarvo_de.qm.
+    QString name = language;
+    name.replace(u'-', u'_');
+    if (program->load(kPrefix + name, kFolder)) return program;
+    if (const QString kin = KinOf(language); !kin.isEmpty() && program->load(kin, kFolder)) return program;
+    return nullptr;
+}
+
+}  // namespace
+
 void InstallTranslations(QCoreApplication& app, const QStringList& languages) {
-    for (const QString& language : languages) {
-        const QLocale::Language spoken = QLocale(language).language();
-        if (spoken == QLocale::English || spoken == QLocale::C) return;
-        // "de-AT" is looked for as tarvo_de_AT.qm, then tarvo_de.qm.
-        QString name = language;
-        name.replace(u'-', u'_');
-        auto program = std::make_unique<QTranslator>(&app);
-        if (!program->load(QStringLiteral("tarvo_") + name, QStringLiteral(":/i18n"))) continue;
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const QString& language = languages[i];
+        if (IsUnknown(language)) {
+            if (i + 1 < languages.size() && languages[i + 1] == QLatin1String("C")) ++i;
+            continue;
+        }
+        if (IsPlainC(language) || QLocale(language).language() == QLocale::English) return;
+        std::unique_ptr<QTranslator> program = ProgramTranslation(app, language);
+        if (!program) continue;
         // Qt's texts (the buttons of a message box, a text's context menu) in
         // the language the program speaks, which the translation names.
         auto qt = std::make_unique<QTranslator>(&app);

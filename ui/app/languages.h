@@ -8,7 +8,9 @@
 class QCoreApplication;
 
 // Shows the program in the first of languages (as QLocale::uiLanguages
-// gives them, most wanted first) that it has a translation for, Qt's own
-// texts included. English, which the program is written in, ends the
-// search, as does a list with no translated language: then nothing is read.
+// gives them, most wanted first) that it has a translation for, or a
+// translation of the same language and script for another country, Qt's
+// own texts included. A code Qt does not know is passed over. English,
+// which the program is written in, ends the search, as do an explicit C
+// or POSIX and a list with no translated language: then nothing is read.
 void InstallTranslations(QCoreApplication& app, const QStringList& languages);
