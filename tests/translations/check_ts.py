@@ -8,7 +8,9 @@ writes it (lupdate is run into a scratch copy), with every entry finished
 and not empty, in as many plural forms as the language has, the same
 numbered arguments (%1, %2, ...) and %n as its source, and one mnemonic
 (&) where its source has one. Every text of the sources carries a
-translator comment (//: where it is marked).
+translator comment (//: where it is marked). A file none of whose entries
+is finished yet, as tools/add-language writes it, is a language not yet
+begun: it is told, and only held to be as lupdate writes it.
 
 Usage: check_ts.py LUPDATE SOURCE_LIST INCLUDE_DIR TS_FILE... -- LUPDATE_OPTION...
 Prints each fault and exits 1 if there is any.
@@ -58,6 +60,11 @@ def describe(key):
     return '%s: "%s"' % (context, source.replace('\n', '\\n').replace('\r', '\\r'))
 
 
+def begun(message):
+    translation = message.find('translation')
+    return translation is not None and not translation.get('type')
+
+
 def entry_faults(key, message):
     source = key[1]
     translation = message.find('translation')
@@ -94,6 +101,12 @@ def check(ts, lupdate, source_list, include_dir, options, scratch):
     if run.returncode != 0:
         return faults + ['lupdate failed on %s:\n%s' % (name, run.stderr)]
     have, want = messages(ts), messages(copy)
+    if have and not any(begun(m) for m in have.values()):
+        print('%s: not begun, %d texts to translate' % (name, len(have)))
+        if open(ts, 'rb').read() != open(copy, 'rb').read():
+            faults.append('%s is not as lupdate writes it: run cmake --build build --target update_translations'
+                          % name)
+        return faults
     faults += ['%s lacks %s' % (name, describe(k)) for k in want if k not in have]
     faults += ['%s holds %s, which the sources no longer have' % (name, describe(k)) for k in have if k not in want]
     faults += ['%s: %s has no translator comment (//: in the sources)' % (name, describe(k))

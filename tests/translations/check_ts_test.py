@@ -73,7 +73,13 @@ def main(argv):
         code, output = run_check(check_ts, ts, rest)
         if code != 0:
             failures.append('the good file failed:\n' + output)
+        # A language just added, none of its entries finished, is told and passes.
+        open(ts, 'w', encoding='utf-8').write(re.sub(r'<translation>', '<translation type="unfinished">', good))
+        code, output = run_check(check_ts, ts, rest)
+        if code != 0 or 'not begun' not in output:
+            failures.append('a language not begun: exit %d, expected "not begun" in:\n%s' % (code, output))
         # A text marked in the sources without a comment for its translators.
+        shutil.copyfile(good_ts, ts)
         bare = os.path.join(scratch, 'bare.cpp')
         open(bare, 'w').write('const char* t = QT_TRANSLATE_NOOP("Game", "Uncommented");\n')
         sources = os.path.join(scratch, 'sources.lst')

@@ -45,8 +45,11 @@ std::unique_ptr<QTranslator> ProgramTranslation(QCoreApplication& app, const QSt
     // "de-AT" is looked for as tarvo_de_AT.qm, then tarvo_de.qm.
     QString name = language;
     name.replace(u'-', u'_');
-    if (program->load(kPrefix + name, kFolder)) return program;
-    if (const QString kin = KinOf(language); !kin.isEmpty() && program->load(kin, kFolder)) return program;
+    // A language just added and not begun yet has a translation with nothing in it.
+    if (program->load(kPrefix + name, kFolder) && !program->isEmpty()) return program;
+    if (const QString kin = KinOf(language);
+        !kin.isEmpty() && program->load(kin, kFolder) && !program->isEmpty())
+        return program;
     return nullptr;
 }
 
