@@ -25,7 +25,6 @@
 #include <string>
 
 #include "game/card.h"
-#include "game/messages.h"
 #include "res/dialogs/about_dialog.h"
 #include "res/dialogs/history_dialog.h"
 #include "res/dialogs/how_to_play_dialog.h"
@@ -36,6 +35,7 @@
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/history_dlg.h"
+#include "ui/table/counter_words.h"
 #include "ui/table/game_texts.h"
 #include "ui/table/table_dlg.h"
 
@@ -109,12 +109,17 @@ void ExpectControlsFit(const CDialog& dialog, const res::DialogTemplate& dialogT
     }
 }
 
-// The message as the rules write it in English.
-std::string EnglishWrongMove(const char* rank, const char* suit) {
-    std::string text = kWrongMoveMessage;
-    text.replace(text.find("%1"), 2, rank);
-    text.replace(text.find("%2"), 2, suit);
-    return text;
+// The wrong-move box with every card, as shown and as read aloud.
+std::vector<QString> EveryWrongMove() {
+    std::vector<QString> texts;
+    for (const char* rank : kRankTexts) {
+        for (const char* suit : kSuitTexts) {
+            const Card card{rank, suit, {}};
+            texts.push_back(WrongMoveText(card, CardRole::InWrongMoveBox));
+            texts.push_back(WrongMoveText(card, CardRole::Alone));
+        }
+    }
+    return texts;
 }
 
 std::vector<QString> LanguagesAndEnglish() {
@@ -156,6 +161,21 @@ TEST_P(TextsFit, TheTableWindowsLabelsAndButtons) {
     ExpectControlsFit(table, res::kTableDialog);
 }
 
+// The words around each counter, with every count it may show.
+TEST_P(TextsFit, TheCountersWordsWithEveryCount) {
+    CTableDlg table;
+    ASSERT_TRUE(ShowOnScreen(table));
+    for (const CounterWord& word : CounterWords()) {
+        const auto* label = table.GetDlgItem<QLabel>(word.label);
+        ASSERT_NE(label, nullptr) << word.text.source;
+        for (int count = 0; count <= kMostCards; ++count) {
+            const QString misfit = LabelMisfit(label, CounterWordText(word, count));
+            EXPECT_TRUE(misfit.isEmpty()) << count << ": " << misfit.toStdString();
+            if (!misfit.isEmpty()) break;
+        }
+    }
+}
+
 TEST_P(TextsFit, TheSideDialogsLabelsAndButtons) {
     CAboutDlg about;
     CHistoryDlg history;
@@ -174,12 +194,10 @@ TEST_P(TextsFit, EveryTextOfTheRulesInTheHintLine) {
     const auto* hint = table.GetDlgItem<QLabel>(controls::kHintLine);
     std::vector<QString> texts;
     for (const QByteArray& source : Sources("Game")) {
-        if (source != kWrongMoveMessage) texts.push_back(GameText(source.toStdString()));
+        if (source != "Wrong move %1") texts.push_back(GameText(source.toStdString()));
     }
-    for (const char* rank : kRankTexts) {
-        for (const char* suit : kSuitTexts)
-            texts.push_back(GameText(EnglishWrongMove(rank, suit)));
-    }
+    const std::vector<QString> wrongMoves = EveryWrongMove();
+    texts.insert(texts.end(), wrongMoves.begin(), wrongMoves.end());
     ASSERT_GT(texts.size(), 10u);
     for (const QString& text : texts) {
         const QString misfit = LabelMisfit(hint, text);
@@ -211,8 +229,11 @@ TEST_P(TextsFit, TheMenuBarAndTheMnemonics) {
 // the box.
 TEST_P(TextsFit, EveryMessageInItsBox) {
     std::vector<QString> texts;
-    for (const QByteArray& source : Sources("Game"))
-        texts.push_back(GameText(source.toStdString()));
+    for (const QByteArray& source : Sources("Game")) {
+        if (source != "Wrong move %1") texts.push_back(GameText(source.toStdString()));
+    }
+    const std::vector<QString> wrongMoves = EveryWrongMove();
+    texts.insert(texts.end(), wrongMoves.begin(), wrongMoves.end());
     for (const QByteArray& source : Sources("LinkErrors"))
         texts.push_back(Translated("LinkErrors", source.constData()));
     for (const QString& text : texts) {

@@ -4,6 +4,7 @@
 #include "tests/support/qt/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -13,6 +14,8 @@ SeenBox CloseByOk(QMessageBox* box) {
     SeenBox seen{
         true,        box->text(), box->windowTitle(),          static_cast<int>(box->buttons().size()),
         box->icon(), owner,       owner && owner->isVisible(), QWidget::mouseGrabber()};
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        seen.spoken = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     return seen;
 }

@@ -21,6 +21,7 @@ struct SeenBox {
     QWidget* owner = nullptr;
     bool ownerVisible = false;  // was the owner still on screen under the box
     QPointer<QWidget> mouseGrabber;
+    QString spoken;  // what a screen reader hears of its text
 };
 
 // Closes every message box as a player would, by a click on its OK button,
