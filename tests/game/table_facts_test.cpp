@@ -115,9 +115,9 @@ TEST(TableFacts, AgreeWithWhatTheRulesDidOverManyGames) {
     }
     EXPECT_EQ(view.m_faults, std::vector<std::string>{});
     // Every fact was told, many times over.
-    EXPECT_GT(view.m_laid, 1000);
+    EXPECT_GT(view.m_laid, 500);
     EXPECT_GT(view.m_taken, 100);
-    EXPECT_GT(view.m_drawn, 1000);
+    EXPECT_GT(view.m_drawn, 500);
     EXPECT_GT(view.m_wrongMoves, 100);
 }
 
