@@ -139,9 +139,11 @@ TEST_P(Sentences, EveryOneHoldsTheWholeCardInItsRole) {
     }
 }
 
-TEST_P(Sentences, RomanceCardNamesHaveTheirArticle) {
+class RomanceNames : public Sentences {};
+
+TEST_P(RomanceNames, HaveTheirArticleInEveryRole) {
     const auto articles = kArticles.find(GetParam());
-    if (articles == kArticles.end()) GTEST_SKIP() << "no articles to check";
+    ASSERT_NE(articles, kArticles.end());
     for (const NamedCard& named : EveryCard()) {
         for (CardRole role : kRoles) {
             const QString name = CardName(named.card, role);
@@ -153,10 +155,12 @@ TEST_P(Sentences, RomanceCardNamesHaveTheirArticle) {
     }
 }
 
-// No rank is a letter in a translation: the box reads as the card is named
-// alone, and no name holds a lone capital, which a card's corner may lack.
-TEST_P(Sentences, TheWrongMoveBoxNamesTheCardInWords) {
-    if (GetParam() == u"en"_s) GTEST_SKIP() << "English keeps the letter of the corner";
+// No rank is a letter in a translation (only English keeps the corner's
+// letter in the box): the box reads as the card is named alone, and no
+// name holds a lone capital, which a card's corner may lack.
+class TranslatedNames : public Sentences {};
+
+TEST_P(TranslatedNames, NameNoRankByALetter) {
     const QRegularExpression letter(u"(^|[^\\w])\\p{Lu}($|[^\\w])"_s,
                                     QRegularExpression::UseUnicodePropertiesOption);
     for (const NamedCard& named : EveryCard()) {
@@ -171,6 +175,19 @@ TEST_P(Sentences, TheWrongMoveBoxNamesTheCardInWords) {
 INSTANTIATE_TEST_SUITE_P(Languages, Sentences, ::testing::ValuesIn([] {
                              std::vector<QString> languages = TranslatedLanguages();
                              languages.insert(languages.begin(), u"en"_s);
+                             return languages;
+                         }()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedNames, ::testing::ValuesIn(TranslatedLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+INSTANTIATE_TEST_SUITE_P(Languages, RomanceNames, ::testing::ValuesIn([] {
+                             std::vector<QString> languages;
+                             for (const auto& [language, articles] : kArticles)
+                                 languages.push_back(language);
                              return languages;
                          }()),
                          [](const ::testing::TestParamInfo<QString>& info) {
