@@ -1248,6 +1248,16 @@ není přiřazena žádná aplikace.</translation>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
         <translation>trumfová karta, trumfy jsou piky</translation>
     </message>
+    <message>
+        <source>attack %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the attack cards from 1 at the left.</extracomment>
+        <translation>útok %1, bez karty</translation>
+    </message>
+    <message>
+        <source>defence %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the defence cards, each on its attack card.</extracomment>
+        <translation>obrana %1, bez karty</translation>
+    </message>
 </context>
 <context>
     <name>TableDialog</name>

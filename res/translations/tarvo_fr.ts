@@ -1248,6 +1248,16 @@ with the given filename extension.</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
         <translation>carte d&apos;atout, atout pique</translation>
     </message>
+    <message>
+        <source>attack %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the attack cards from 1 at the left.</extracomment>
+        <translation>attaque %1, pas de carte</translation>
+    </message>
+    <message>
+        <source>defence %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the defence cards, each on its attack card.</extracomment>
+        <translation>défense %1, pas de carte</translation>
+    </message>
 </context>
 <context>
     <name>TableDialog</name>

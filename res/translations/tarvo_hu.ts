@@ -1248,6 +1248,16 @@ a megadott fájlkiterjesztéshez.</translation>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
         <translation>adukártya, pikk az adu</translation>
     </message>
+    <message>
+        <source>attack %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the attack cards from 1 at the left.</extracomment>
+        <translation>%1. támadó hely, nincs lap</translation>
+    </message>
+    <message>
+        <source>defence %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the defence cards, each on its attack card.</extracomment>
+        <translation>%1. védő hely, nincs lap</translation>
+    </message>
 </context>
 <context>
     <name>TableDialog</name>

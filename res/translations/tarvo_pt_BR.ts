@@ -1248,6 +1248,16 @@ with the given filename extension.</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
         <translation>carta de trunfo, o trunfo é espadas</translation>
     </message>
+    <message>
+        <source>attack %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the attack cards from 1 at the left.</extracomment>
+        <translation>ataque %1, sem carta</translation>
+    </message>
+    <message>
+        <source>defence %1, no card</source>
+        <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the defence cards, each on its attack card.</extracomment>
+        <translation>defesa %1, sem carta</translation>
+    </message>
 </context>
 <context>
     <name>TableDialog</name>

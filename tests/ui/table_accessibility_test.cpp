@@ -29,6 +29,7 @@
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/table/news_notice.h"
 #include "ui/table/picture_names.h"
+#include "ui/table/place_descriptions.h"
 #include "ui/table/table_dlg.h"
 
 using namespace Qt::StringLiterals;
@@ -120,7 +121,12 @@ TEST_F(TableAccessibility, EveryPlaceSaysWhereItLiesCountedFromTheLeft) {
     // The names still say what each place shows.
     EXPECT_EQ(Of(kComputerPlaces[0])->text(QAccessible::Name), u"card back"_s);
     EXPECT_EQ(Of(kPlayerPlaces[0])->text(QAccessible::Name), u"6 of spades"_s);
-    EXPECT_EQ(Of(kAttackPlaces[0])->text(QAccessible::Name), u"empty place"_s);
+    // An empty place on the table says its row, so that flat review reads
+    // the two rows apart.
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(Of(kAttackPlaces[k])->text(QAccessible::Name), u"attack %1, no card"_s.arg(k + 1));
+        EXPECT_EQ(Of(kDefencePlaces[k])->text(QAccessible::Name), u"defence %1, no card"_s.arg(k + 1));
+    }
     EXPECT_EQ(Of(kTrumpPlace)->text(QAccessible::Name), u"Ace of hearts"_s);
     EXPECT_EQ(Of(kTrumpPlace)->role(), QAccessible::Graphic);
 }
@@ -131,7 +137,9 @@ TEST_F(TableAccessibility, TheTrumpSuitIsToldOnceTheDeckIsGoneAndChangesWithANew
         for (int i = 0; i < 500 && table.isVisible() && driver.TextOf(kDeckCounter) != u"0"_s; ++i)
             PlainStep(driver);
         ASSERT_EQ(driver.TextOf(kDeckCounter), u"0"_s);
-        EXPECT_EQ(driver.NameOf(kTrumpPlace), u"empty place"_s);
+        // Its name as well: flat review reads names only.
+        EXPECT_EQ(driver.NameOf(kTrumpPlace), u"trump card, hearts are trumps"_s);
+        EXPECT_EQ(driver.NumberIn(kTrumpPlace), pictures::kFelt);
         EXPECT_EQ(DescriptionOf(kTrumpPlace), u"trump card, hearts are trumps"_s);
 
         driver.ChooseMenu(commands::kNewGame);
@@ -177,6 +185,21 @@ TEST_F(TableAccessibility, HintAndCountersTellEveryChangeOfTheirText) {
         SetAccessibilityActive(false);
         table.EndDialog(0);
     });
+}
+
+// Flat review reads the deck's counter on the hint's line, right after
+// it: the hint's name is a sentence of its own, its text the rules' own.
+TEST(HintName, EndsTheHintAsASentence) {
+    const std::pair<QString, QString> cases[] = {
+        {u"Fine, your move now"_s, u"Fine, your move now."_s},
+        {u"Your move..."_s, u"Your move..."_s},
+        {u"Wait!"_s, u"Wait!"_s},
+        {u"Again?"_s, u"Again?"_s},
+        {u"Ihr Zug\u2026"_s, u"Ihr Zug\u2026"_s},
+        {QString(), QString()},
+    };
+    for (const auto& [hint, name] : cases)
+        EXPECT_EQ(HintName(hint), name) << hint.toStdString();
 }
 
 TEST_F(TableAccessibility, OnlyTheHandPlacesOfferThePressAction) {

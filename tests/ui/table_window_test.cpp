@@ -35,11 +35,22 @@ protected:
     TableDriver driver{table};
     BoxCloser closer;
 
+    // name: what the place shows, as the picture is named; an empty place
+    // on the table is named for its row and number instead.
     void ExpectShows(int control, const QString& name) {
-        EXPECT_EQ(driver.NameOf(control), name) << "control " << control;
+        EXPECT_EQ(driver.NameOf(control), name == u"empty place" ? EmptyName(control) : name)
+            << "control " << control;
         // The game shows only the marbled one of the two backs.
         const int number = name == u"card back" ? pictures::kMarbledBack : PictureNumberNamed(name);
         EXPECT_EQ(driver.NumberIn(control), number) << "control " << control;
+    }
+
+    static QString EmptyName(int control) {
+        for (int k = 0; k < 6; ++k) {
+            if (control == kAttackPlaces[k]) return u"attack %1, no card"_s.arg(k + 1);
+            if (control == kDefencePlaces[k]) return u"defence %1, no card"_s.arg(k + 1);
+        }
+        return u"empty place"_s;
     }
 };
 
@@ -357,7 +368,9 @@ TEST_F(TableWindow, CloseTableWaitsForTheEndOfTheEvent) {
 TEST_F(TableWindow, CountersHintAndButtonsAreReadAsTheyShow) {
     RunModal(table, [&] {
         driver.ClickPlace(0);
-        EXPECT_EQ(driver.NameOf(kHintLine), u"Press OK to end your move, or add another card"_s);
+        // A sentence of its own (HintName); the line shows the rules' text.
+        EXPECT_EQ(driver.NameOf(kHintLine), u"Press OK to end your move, or add another card."_s);
+        EXPECT_EQ(driver.TextOf(kHintLine), u"Press OK to end your move, or add another card"_s);
         EXPECT_EQ(driver.NameOf(kPlayerCounter), u"5"_s);
         EXPECT_EQ(driver.NameOf(kOkButton), u"OK"_s);
         QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(table.GetDlgItem(kOkButton));

@@ -18,6 +18,15 @@ struct Row {
     const char* words;
 };
 
+const Row kEmptyRows[] = {
+    //: A table place's name for a screen reader when no card lies there: %1 counts the attack
+    //: cards from 1 at the left.
+    {controls::kAttackPlaces, QT_TRANSLATE_NOOP("Places", "attack %1, no card")},
+    //: A table place's name for a screen reader when no card lies there: %1 counts the defence
+    //: cards, each on its attack card.
+    {controls::kDefencePlaces, QT_TRANSLATE_NOOP("Places", "defence %1, no card")},
+};
+
 const Row kRows[] = {
     //: A place's description for a screen reader: %1 counts the places from 1 at the left.
     {controls::kComputerPlaces, QT_TRANSLATE_NOOP("Places", "computer's hand, place %1")},
@@ -79,4 +88,21 @@ QString TrumpDescription(const char* suit) {
         if (SameSuitText(suit, kSuitTexts[k])) return Translated(kTrumps[k]);
     }
     return Translated("trump card");
+}
+
+QString EmptyPlaceName(int control, const char* trumpSuit) {
+    // No trump before the first deal.
+    if (control == controls::kTrumpPlace) return trumpSuit ? TrumpDescription(trumpSuit) : QString();
+    for (const Row& row : kEmptyRows) {
+        for (std::size_t k = 0; k < row.places.size(); ++k) {
+            if (row.places[k] == control) return Translated(row.words).arg(k + 1);
+        }
+    }
+    return {};
+}
+
+QString HintName(const QString& hint) {
+    static const QString kStops = QStringLiteral(".!?\u2026");
+    if (hint.isEmpty() || kStops.contains(hint.back())) return hint;
+    return hint + QLatin1Char('.');
 }

@@ -18,3 +18,13 @@ std::vector<std::pair<int, QString>> PlaceDescriptions();
 // The trump place names the trump suit, which holds for the whole game,
 // also once the place shows the felt: "trump card, hearts are trumps".
 QString TrumpDescription(const char* suit);
+// The name of a place that shows no card, where the felt alone would not
+// tell a screen reader's flat review where it lies: a table place names
+// its row and number, so that the attack and the defence row read apart,
+// and the trump place the trumps, which hold once the card is drawn.
+// Empty for any other place.
+QString EmptyPlaceName(int control, const char* trumpSuit);
+// The hint line's name: the hint as a sentence of its own, so that flat
+// review, which reads the deck's counter on the same line right after it,
+// reads the two apart. A hint that ends without a stop gets one.
+QString HintName(const QString& hint);

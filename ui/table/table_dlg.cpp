@@ -177,7 +177,7 @@ void CTableDlg::WatchScreen(QScreen* screen) {
 void CTableDlg::FollowPixelRatio() {
     if (m_pictures.SetDevicePixelRatio(devicePixelRatioF())) {
         for (const auto& [control, picture] : m_shown)
-            ShowOn(GetDlgItem<CPictureCtrl>(control), picture);
+            ShowOn(control, picture);
         if (m_firstFrameShown) RenderAheadSoon();
     }
     for (CPictureCtrl* place : findChildren<CPictureCtrl*>())
@@ -188,7 +188,7 @@ void CTableDlg::ShowPicture(int control, Picture picture) {
     auto* place = GetDlgItem<CPictureCtrl>(control);
     if (!place) return;
     m_shown[control] = picture;
-    ShowOn(place, picture);
+    ShowOn(control, picture);
     // Places overlap: the one set last lies on top, as a card laid on another.
     place->raise();
 }
@@ -201,8 +201,12 @@ void CTableDlg::ShowTrumpPicture(Picture picture) {
     GetDlgItem(controls::kTrumpPlace)->setAccessibleDescription(TrumpDescription(m_gameState.m_trump.suit));
 }
 
-void CTableDlg::ShowOn(CPictureCtrl* place, Picture picture) {
-    place->ShowPixmap(m_pictures.Pixmap(picture), NameOf(picture));
+void CTableDlg::ShowOn(int control, Picture picture) {
+    QString name;
+    if (m_pictures.Number(picture) == pictures::kFelt)
+        name = EmptyPlaceName(control, m_gameState.m_trump.suit);
+    if (name.isEmpty()) name = NameOf(picture);
+    GetDlgItem<CPictureCtrl>(control)->ShowPixmap(m_pictures.Pixmap(picture), name);
 }
 
 QString CTableDlg::NameOf(Picture picture) const {
@@ -233,7 +237,13 @@ void CTableDlg::TellNews() {
 
 // The rules write English: the hint line shows it in the player's language.
 void CTableDlg::ShowText(int control, std::string_view text) {
-    SetDlgItemText(control, control == controls::kHintLine ? GameText(text) : FromUtf8(text));
+    if (control != controls::kHintLine) {
+        SetDlgItemText(control, FromUtf8(text));
+        return;
+    }
+    const QString hint = GameText(text);
+    SetDlgItemText(control, hint);
+    GetDlgItem(control)->setAccessibleName(HintName(hint));
 }
 
 // The count as the rules' digits, and the words around it agreeing with it.

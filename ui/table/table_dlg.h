@@ -59,7 +59,7 @@ private:
     void WatchScreen(QScreen* screen);
     void FollowPixelRatio();
     void RenderAheadSoon();
-    void ShowOn(CPictureCtrl* place, Picture picture);
+    void ShowOn(int control, Picture picture);
     QString NameOf(Picture picture) const;
     void PlayCommand(int id);
     void TellNews();
