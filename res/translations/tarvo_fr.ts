@@ -62,7 +62,7 @@
     <message>
         <source>empty place</source>
         <extracomment>A place&apos;s name for a screen reader: it shows the felt, no card.</extracomment>
-        <translation>place vide</translation>
+        <translation>emplacement vide</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -954,7 +954,7 @@
     <message>
         <source>Press OK to end your move, or add another card</source>
         <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has beaten your card.</extracomment>
-        <translation>Appuyez sur OK pour finir votre tour, ou ajoutez une autre carte</translation>
+        <translation>Appuyez sur OK pour finir votre attaque, ou ajoutez une autre carte</translation>
     </message>
     <message>
         <source>Computer couldn&apos;t beat the cards, so it&apos;s again your move</source>
@@ -1007,7 +1007,7 @@
     <message>
         <source>ChangeLog</source>
         <extracomment>The title of the window that shows the change log.</extracomment>
-        <translation>Historique</translation>
+        <translation>Historique des versions</translation>
     </message>
     <message>
         <source>1 November 2001: version 0.2<byte value="xd"/>
@@ -1058,15 +1058,15 @@ When the deck is gone, the first to run out of cards wins; when both run out in 
 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
         <extracomment>How to play, in a scrolled box that wraps: paragraphs separated by an empty line. Use the words of the buttons and of the table as they are translated (Take, OK, Scroll, the master card, the trash).</extracomment>
-        <translation>Vous jouez contre l&apos;ordinateur avec un jeu de 36 cartes&#xa0;: du 6 à l&apos;as dans quatre couleurs. Le jeu est battu à chaque partie, sa dernière carte est retournée (la carte d&apos;atout) et sa couleur est l&apos;atout pour toute la partie. Chaque camp reçoit six cartes.
+        <translation>Vous jouez contre l&apos;ordinateur avec un jeu de 36 cartes&#xa0;: du 6 à l&apos;as dans quatre couleurs. Les cartes sont mélangées à chaque partie, la dernière de la pioche est retournée (la carte d&apos;atout) et sa couleur est l&apos;atout pour toute la partie. Chaque camp reçoit six cartes.
 
 La partie se joue en tours. Vous attaquez au premier tour de chaque partie. L&apos;attaquant pose une carte, et l&apos;autre camp la bat avec une carte plus forte de la même couleur ou, si ce n&apos;est pas un atout, avec n&apos;importe quel atout. Un atout n&apos;est battu que par un atout plus fort.
 
 Après la première carte, l&apos;attaquant peut ajouter des cartes dont la valeur est déjà sur la table, jusqu&apos;à six par tour, et chacune est battue de la même façon. Pour jouer une carte, cliquez dessus.
 
-Quand l&apos;ordinateur a battu vos cartes, appuyez sur OK pour finir votre tour. Si vous ne pouvez ou ne voulez pas battre la carte de l&apos;ordinateur, appuyez sur Prendre&#xa0;: vous ramassez toutes les cartes de la table et l&apos;ordinateur attaque de nouveau. Si l&apos;ordinateur ne bat pas votre carte, il ramasse la table et vous attaquez de nouveau. Quand toutes les cartes sont battues, la table va à la défausse et le défenseur attaque au tour suivant.
+Quand l&apos;ordinateur a battu vos cartes, appuyez sur OK pour finir votre attaque. Si vous ne pouvez ou ne voulez pas battre la carte de l&apos;ordinateur, appuyez sur Prendre&#xa0;: vous ramassez toutes les cartes de la table et l&apos;ordinateur attaque de nouveau. Si l&apos;ordinateur ne bat pas votre carte, il ramasse les cartes de la table et vous attaquez de nouveau. Quand toutes les cartes sont battues, celles de la table vont à la défausse et le défenseur attaque au tour suivant.
 
-Après chaque tour, les deux mains sont complétées à six cartes depuis la pioche, l&apos;attaquant d&apos;abord&#xa0;; après une prise, seul l&apos;attaquant pioche. La carte retournée est piochée en dernier.
+Après chaque tour, les deux mains sont complétées à six cartes depuis la pioche, l&apos;attaquant d&apos;abord&#xa0;; si le défenseur a ramassé les cartes, seul l&apos;attaquant pioche. La carte retournée est piochée en dernier.
 
 Quand la pioche est vide, le premier à ne plus avoir de cartes gagne&#xa0;; si les deux n&apos;en ont plus au même tour, personne ne gagne. Le programme se termine après le résultat.
 
@@ -1176,12 +1176,12 @@ with the given filename extension.</source>
     <message>
         <source>computer&apos;s hand, place %1</source>
         <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
-        <translation>main de l&apos;ordinateur, place %1</translation>
+        <translation>main de l&apos;ordinateur, emplacement %1</translation>
     </message>
     <message>
         <source>your hand, place %1</source>
         <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
-        <translation>votre main, place %1</translation>
+        <translation>votre main, emplacement %1</translation>
     </message>
     <message>
         <source>table, attack %1</source>
@@ -1357,7 +1357,7 @@ with the given filename extension.</source>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Historique</translation>
+        <translation>&amp;Historique des versions</translation>
     </message>
     <message>
         <source>&amp;About</source>
