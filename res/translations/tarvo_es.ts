@@ -29,22 +29,22 @@
     <message>
         <source>The computer leads %1.</source>
         <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
-        <translation>El ordenador ataca con %1.</translation>
+        <translation>La máquina ataca con %1.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
         <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
-        <translation>El ordenador añade %1.</translation>
+        <translation>La máquina añade %1.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
         <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
-        <translation>El ordenador mata %1 con %2.</translation>
+        <translation>La máquina mata %1 con %2.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
         <extracomment>Told to a screen reader when the computer cannot beat your card and picks up every card on the table.</extracomment>
-        <translation>El ordenador se lleva las cartas.</translation>
+        <translation>La máquina se lleva las cartas.</translation>
     </message>
     <message>
         <source>The master card is %1.</source>
@@ -1211,7 +1211,7 @@ a la extensión de nombre de archivo indicada.</translation>
     <message>
         <source>cards in the computer&apos;s hand</source>
         <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
-        <translation>cartas en la mano del ordenador</translation>
+        <translation>cartas en la mano de la máquina</translation>
     </message>
     <message>
         <source>cards left in the deck</source>
@@ -1231,22 +1231,22 @@ a la extensión de nombre de archivo indicada.</translation>
     <message>
         <source>trump card, hearts are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de triunfo, el triunfo son corazones</translation>
+        <translation>carta de triunfo, los corazones son triunfo</translation>
     </message>
     <message>
         <source>trump card, diamonds are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de triunfo, el triunfo son diamantes</translation>
+        <translation>carta de triunfo, los diamantes son triunfo</translation>
     </message>
     <message>
         <source>trump card, clubs are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de triunfo, el triunfo son tréboles</translation>
+        <translation>carta de triunfo, los tréboles son triunfo</translation>
     </message>
     <message>
         <source>trump card, spades are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de triunfo, el triunfo son picas</translation>
+        <translation>carta de triunfo, las picas son triunfo</translation>
     </message>
     <message>
         <source>attack %1, no card</source>
@@ -1357,7 +1357,7 @@ a la extensión de nombre de archivo indicada.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Historial</translation>
+        <translation>&amp;Historial de cambios</translation>
     </message>
     <message>
         <source>&amp;About</source>
