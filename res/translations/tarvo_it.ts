@@ -62,7 +62,7 @@
     <message>
         <source>empty place</source>
         <extracomment>A place&apos;s name for a screen reader: it shows the felt, no card.</extracomment>
-        <translation>posto vuoto</translation>
+        <translation>posizione vuota</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -954,7 +954,7 @@
     <message>
         <source>Press OK to end your move, or add another card</source>
         <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has beaten your card.</extracomment>
-        <translation>Premi OK per chiudere il tuo turno, o aggiungi un&apos;altra carta</translation>
+        <translation>Premi OK per chiudere l&apos;attacco, o aggiungi un&apos;altra carta</translation>
     </message>
     <message>
         <source>Computer couldn&apos;t beat the cards, so it&apos;s again your move</source>
@@ -1007,7 +1007,7 @@
     <message>
         <source>ChangeLog</source>
         <extracomment>The title of the window that shows the change log.</extracomment>
-        <translation>Cronologia delle modifiche</translation>
+        <translation>Registro delle modifiche</translation>
     </message>
     <message>
         <source>1 November 2001: version 0.2<byte value="xd"/>
@@ -1064,9 +1064,9 @@ Si gioca a turni. Nel primo turno di ogni partita attacchi tu. Chi attacca mette
 
 Dopo la prima carta chi attacca può aggiungere carte di un valore già presente sul tavolo, fino a sei carte per turno, e ognuna si batte allo stesso modo. Per giocare una carta, fai clic su di essa.
 
-Quando il computer ha battuto le tue carte, premi OK per chiudere il tuo turno. Se non puoi o non vuoi battere la carta del computer, premi Prendi: raccogli tutte le carte in tavola e il computer attacca di nuovo. Se il computer non batte la tua carta, prende lui le carte in tavola e attacchi di nuovo tu. Quando tutte le carte sono battute, le carte in tavola vanno negli scarti e chi ha difeso attacca nel turno successivo.
+Quando il computer ha battuto le tue carte, premi OK per chiudere l&apos;attacco. Se non puoi o non vuoi battere la carta del computer, premi Prendi: raccogli tutte le carte in tavola e il computer attacca di nuovo. Se il computer non batte la tua carta, raccoglie lui le carte in tavola e attacchi di nuovo tu. Quando tutte le carte sono battute, le carte in tavola vanno negli scarti e chi ha difeso attacca nel turno successivo.
 
-Dopo ogni turno entrambe le mani vengono completate dal mazzo fino a sei carte, prima quella di chi ha attaccato; dopo una presa pesca solo chi ha attaccato. La carta scoperta viene pescata per ultima.
+Dopo ogni turno entrambe le mani vengono completate dal mazzo fino a sei carte, prima quella di chi ha attaccato; se chi difende ha raccolto le carte, pesca solo chi ha attaccato. La carta scoperta viene pescata per ultima.
 
 Quando il mazzo è finito, vince il primo che resta senza carte; se entrambi restano senza carte nello stesso turno, non vince nessuno. Il programma termina dopo il risultato.
 
@@ -1176,12 +1176,12 @@ all&apos;estensione del nome di file indicata.</translation>
     <message>
         <source>computer&apos;s hand, place %1</source>
         <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
-        <translation>mano del computer, posto %1</translation>
+        <translation>mano del computer, posizione %1</translation>
     </message>
     <message>
         <source>your hand, place %1</source>
         <extracomment>A place&apos;s description for a screen reader: %1 counts the places from 1 at the left.</extracomment>
-        <translation>la tua mano, posto %1</translation>
+        <translation>la tua mano, posizione %1</translation>
     </message>
     <message>
         <source>table, attack %1</source>
@@ -1357,7 +1357,7 @@ all&apos;estensione del nome di file indicata.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Cronologia</translation>
+        <translation>Registro delle &amp;modifiche</translation>
     </message>
     <message>
         <source>&amp;About</source>
