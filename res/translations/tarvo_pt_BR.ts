@@ -1357,7 +1357,7 @@ with the given filename extension.</source>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Histórico</translation>
+        <translation>&amp;Histórico de alterações</translation>
     </message>
     <message>
         <source>&amp;About</source>
