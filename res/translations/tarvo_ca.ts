@@ -1231,22 +1231,22 @@ a l&apos;extensió de nom de fitxer indicada.</translation>
     <message>
         <source>trump card, hearts are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de trumfo, el trumfo són cors</translation>
+        <translation>carta de trumfo, els cors són trumfo</translation>
     </message>
     <message>
         <source>trump card, diamonds are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de trumfo, el trumfo són diamants</translation>
+        <translation>carta de trumfo, els diamants són trumfo</translation>
     </message>
     <message>
         <source>trump card, clubs are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de trumfo, el trumfo són trèvols</translation>
+        <translation>carta de trumfo, els trèvols són trumfo</translation>
     </message>
     <message>
         <source>trump card, spades are trumps</source>
         <extracomment>The trump place&apos;s description for a screen reader, all game long.</extracomment>
-        <translation>carta de trumfo, el trumfo són piques</translation>
+        <translation>carta de trumfo, les piques són trumfo</translation>
     </message>
     <message>
         <source>attack %1, no card</source>
@@ -1357,7 +1357,7 @@ a l&apos;extensió de nom de fitxer indicada.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Historial</translation>
+        <translation>&amp;Historial de canvis</translation>
     </message>
     <message>
         <source>&amp;About</source>
