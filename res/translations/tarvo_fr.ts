@@ -959,7 +959,7 @@
     <message>
         <source>Computer couldn&apos;t beat the cards, so it&apos;s again your move</source>
         <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer took the table.</extracomment>
-        <translation>L&apos;ordinateur n&apos;a pas pu battre les cartes, c&apos;est encore à vous</translation>
+        <translation>L&apos;ordinateur n&apos;a pas pu battre les cartes, c&apos;est de nouveau à vous de jouer</translation>
     </message>
     <message>
         <source>Computer has won</source>
