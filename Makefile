@@ -31,11 +31,11 @@ configure: deps
 deps:
 	tools/install-deps $(DEPS)
 
-# The Debian package as a packager builds it: no tests, a folder of its own.
-DEB_BUILD ?= build-deb
+# The Debian packages as a packager builds them, by dpkg-buildpackage from
+# debian/, checked by lintian; the results land in DEB_OUT.
+DEB_OUT ?= build-deb
 deb: deps
-	cmake -S . -B $(DEB_BUILD) -G Ninja -DBUILD_TESTING=OFF
-	cmake --build $(DEB_BUILD) -j $(JOBS) --target package
+	tools/build-deb $(DEB_OUT) $(JOBS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # No leak is suppressed: none of the libraries we use reports one here.

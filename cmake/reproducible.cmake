@@ -4,8 +4,8 @@
 # Two builds of one commit give the same files, wherever they are built.
 
 # Every date a build writes is the date of its commit: SOURCE_DATE_EPOCH
-# when the caller sets it, else the time of the last commit. Read when
-# configuring; the package reads it again from CPACK_TARVO_SOURCE_DATE_EPOCH.
+# when the caller sets it (dpkg-buildpackage sets the changelog's), else the
+# time of the last commit. Read when configuring.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(TARVO_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
@@ -35,7 +35,6 @@ else()
   set(ENV{SOURCE_DATE_EPOCH} ${TARVO_SOURCE_DATE_EPOCH})
 endif()
 string(TIMESTAMP TARVO_SOURCE_DATE "%Y-%m-%d" UTC)
-set(CPACK_TARVO_SOURCE_DATE_EPOCH ${TARVO_SOURCE_DATE_EPOCH})
 
 # No build path in the program, its debug information or its build id.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.

@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks that its program is hardened and
-# stripped as Debian's own: lintian at its most pedantic names no hardening
-# or stripping tag, and hardening-check passes on the unpacked program.
-# Usage: hardening_test.sh BUILD_DIR
+# The built package's program is hardened as Debian's own, and stripped,
+# with its debug information in the debug-symbols package under the
+# program's build id, where a debugger looks for it.
+# Usage: hardening_test.sh PACKAGE_OUT_DIR
 set -euo pipefail
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$(ls "$1"/tarvo_*.deb)" "$root/program"
+dpkg-deb -x "$(ls "$1"/tarvo-dbgsym_*.deb)" "$root/symbols"
+program=$root/program/usr/games/tarvo
 
-deb=$("$(dirname "$0")/make_deb.sh" "$1" "$out")
-lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$out/report" 2>&1 || true
-if grep -E 'hardening-|binary-has-unneeded-section' "$out/report"; then
-  echo "lintian: the program is not hardened or stripped as Debian's are" >&2
-  exit 1
-fi
-dpkg-deb -x "$deb" "$out/root"
 # No program linked on Debian 12 can be marked for control-flow protection:
 # the C library's start files carry no such mark, so the linker drops it,
 # as it does for Debian's own programs. Every other check must pass.
-hardening-check --nocfprotection "$out/root/usr/games/tarvo"
+hardening-check --nocfprotection "$program"
+
+if readelf -S "$program" | grep -qE '\.(debug_info|symtab|comment)\b'; then
+  echo "the program is not stripped:" >&2
+  readelf -S "$program" | grep -E '\.(debug_info|symtab|comment)\b' >&2
+  exit 1
+fi
+id=$(readelf -n "$program" | awk '/Build ID:/ { print $3 }')
+symbols=$root/symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+readelf -S "$symbols" 2>/dev/null | grep -q '\.debug_info' ||
+  { echo "no debug information for build id $id in the debug-symbols package" >&2; exit 1; }
+echo "hardened and stripped; symbols for build id $id"

@@ -13,8 +13,7 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 for file in games/tarvo share/applications/org.example.tarvo.desktop \
             share/metainfo/org.example.tarvo.metainfo.xml \
             share/icons/hicolor/scalable/apps/org.example.tarvo.svg \
-            share/man/man6/tarvo.6.gz \
-            share/doc/tarvo/copyright share/doc/tarvo/changelog.gz; do
+            share/man/man6/tarvo.6; do
   [[ -f "$root/usr/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
@@ -31,5 +30,5 @@ if grep -qE '^[EWIP]: ' <<<"$report"; then
 fi
 # The manual page must format without a warning.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-  man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/tarvo.6.gz" 2>&1 >/dev/null)
+  man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/tarvo.6" 2>&1 >/dev/null)
 [[ -z "$warnings" ]] || { echo "manual page: $warnings" >&2; exit 1; }
