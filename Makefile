@@ -59,6 +59,12 @@ fuzz: deps
 	build-fuzz/tests/fuzz/engine_fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
 		build-fuzz/corpus tests/fuzz/corpus
 
+# Debian's build flags as dh hands them to CMake, the preprocessor's among
+# the compiler's, for a build that is measured as the package runs. CMake
+# reads them when it first configures a folder.
+DEB_FLAGS = CXXFLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" LDFLAGS="$$($(BUILDFLAGS) LDFLAGS)"
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
 # Engine speed, then start-up time and memory against dialogs of a line of
 # text or none, one of them as large as the game's window, on a
 # virtual X display with a session bus, as a desktop would run the game.
@@ -68,7 +74,7 @@ fuzz: deps
 BENCH_CPUS ?= $(shell n=$$(nproc); if [ $$n -gt 2 ]; then echo $$((n - 2))-$$((n - 1)); else echo 0-$$((n - 1)); fi)
 .PHONY: bench
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(DEB_FLAGS) cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-bench --target tarvo tarvo_engine_bench startup_bench empty_dialog_probe
 	build-bench/bench/engine/tarvo_engine_bench
 	env -u LANGUAGE -u LC_ALL LC_MESSAGES=C.UTF-8 QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
