@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every language the program is translated into speaks in the
 desktop entry and the metainfo too: the entry's Name, GenericName, Comment
-and Keywords, and the metainfo's name, summary and each paragraph of its
-description. A language not yet begun (no entry of its .ts finished) is
+and Keywords, and the metainfo's name, summary, each paragraph of its
+description, the screenshot's caption and each release's notes. A language not yet begun (no entry of its .ts finished) is
 not asked for.
 
 Usage: desktop_languages.py DESKTOP_FILE METAINFO_FILE TS_FILE...
@@ -40,13 +40,23 @@ def metainfo_faults(path, language):
     name = os.path.basename(path)
     faults = ['%s: no <%s xml:lang="%s">' % (name, tag, language) for tag in ('name', 'summary')
               if not any(e.get(LANG) == language for e in component.findall(tag))]
-    paragraphs = component.find('description').findall('p')
-    english = sum(1 for p in paragraphs if p.get(LANG) is None)
-    translated = sum(1 for p in paragraphs if p.get(LANG) == language)
-    if translated != english:
-        faults.append('%s: %d <p xml:lang="%s"> in the description, %d in English'
-                      % (name, translated, language, english))
+    for where, tag, elements in translated_texts(component):
+        english = sum(1 for e in elements if e.get(LANG) is None)
+        translated = sum(1 for e in elements if e.get(LANG) == language)
+        if translated != english:
+            faults.append('%s: %d <%s xml:lang="%s"> in %s, %d in English'
+                          % (name, translated, tag, language, where, english))
     return faults
+
+
+def translated_texts(component):
+    """Each group of texts that every language gives as English does: where, tag, elements."""
+    yield 'the description', 'p', component.findall('description/p')
+    yield 'the screenshot', 'caption', component.findall('screenshots/screenshot/caption')
+    for release in component.findall('releases/release'):
+        where = 'release %s' % release.get('version')
+        yield where, 'p', release.findall('description/p')
+        yield where, 'li', release.findall('description/ul/li')
 
 
 def main(argv):

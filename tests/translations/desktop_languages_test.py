@@ -31,6 +31,10 @@ def main(argv):
          re.sub(r'\s*<summary xml:lang="de">[^<]*</summary>', '', info)),
         ('a paragraph missing', '<p xml:lang="de"> in the description', entry,
          re.sub(r'\s*<p xml:lang="de">[^<]*</p>', '', info, count=1)),
+        ('a caption missing', '<caption xml:lang="de"> in the screenshot', entry,
+         re.sub(r'\s*<caption xml:lang="de">[^<]*</caption>', '', info)),
+        ('a release note missing', '<li xml:lang="de"> in release 0.2', entry,
+         re.sub(r'\s*<li xml:lang="de">[^<]*</li>', '', info, count=1)),
     ]
     with tempfile.TemporaryDirectory() as scratch:
         for name, expected, broken_entry, broken_info in cases:
