@@ -10,6 +10,7 @@
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
+#include "ui/dialog_layer/screen_pixels.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ public:
         }
         return text.isEmpty() ? QAccessibleWidget::text(t) : text;
     }
+
+    QRect rect() const override { return ScreenPixels(QAccessibleWidget::rect(), widget()); }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();

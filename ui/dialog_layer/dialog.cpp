@@ -24,6 +24,7 @@
 #include "ui/dialog_layer/menu_item_accessible.h"
 #include "ui/dialog_layer/mnemonic_text.h"
 #include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/dialog_layer/screen_pixels.h"
 #include "ui/dialog_layer/window_actions.h"
 #include "ui/dialog_layer/window_keys.h"
 
@@ -125,8 +126,9 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(p
     setWindowFlags(flags);
     setWindowTitle(TemplateText(dialog.context, dialog.title));
     HoldWindowActions(this);
-    static const bool accessible = (QAccessible::installFactory(ButtonAccessible),
-                                    QAccessible::installFactory(MenuItemAccessible), true);
+    static const bool accessible =
+        (QAccessible::installFactory(ButtonAccessible), QAccessible::installFactory(MenuItemAccessible),
+         QAccessible::installFactory(ScreenPixelsAccessible), true);
     Q_UNUSED(accessible);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
+#include "ui/dialog_layer/screen_pixels.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ public:
     QRect rect() const override {
         if (!m_menu) return {};
         const QRect inMenu = m_menu->actionGeometry(m_action);
-        return inMenu.translated(m_menu->mapToGlobal(QPoint(0, 0)));
+        return ScreenPixels(inMenu.translated(m_menu->mapToGlobal(QPoint(0, 0))), m_menu);
     }
 
     QAccessible::Role role() const override {

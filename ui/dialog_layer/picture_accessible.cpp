@@ -7,12 +7,15 @@
 
 #include "ui/dialog_layer/accessible_factory.h"
 #include "ui/dialog_layer/picture_ctrl.h"
+#include "ui/dialog_layer/screen_pixels.h"
 
 namespace {
 
 class CPictureAccessible : public QAccessibleWidget {
 public:
     explicit CPictureAccessible(CPictureCtrl* place) : QAccessibleWidget(place, QAccessible::Graphic) {}
+
+    QRect rect() const override { return ScreenPixels(QAccessibleWidget::rect(), widget()); }
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
