@@ -73,865 +73,865 @@
         <source>6 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten 6</translation>
+        <translation>de hartenzes</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten 7</translation>
+        <translation>de hartenzeven</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten 8</translation>
+        <translation>de hartenacht</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten 9</translation>
+        <translation>de hartennegen</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten 10</translation>
+        <translation>de hartentien</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten boer</translation>
+        <translation>de hartenboer</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten vrouw</translation>
+        <translation>de hartenvrouw</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten heer</translation>
+        <translation>de hartenheer</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>harten aas</translation>
+        <translation>de hartenaas</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten 6</translation>
+        <translation>de ruitenzes</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten 7</translation>
+        <translation>de ruitenzeven</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten 8</translation>
+        <translation>de ruitenacht</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten 9</translation>
+        <translation>de ruitennegen</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten 10</translation>
+        <translation>de ruitentien</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten boer</translation>
+        <translation>de ruitenboer</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten vrouw</translation>
+        <translation>de ruitenvrouw</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten heer</translation>
+        <translation>de ruitenheer</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruiten aas</translation>
+        <translation>de ruitenaas</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren 6</translation>
+        <translation>de klaverenzes</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren 7</translation>
+        <translation>de klaverenzeven</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren 8</translation>
+        <translation>de klaverenacht</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren 9</translation>
+        <translation>de klaverennegen</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren 10</translation>
+        <translation>de klaverentien</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren boer</translation>
+        <translation>de klaverenboer</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren vrouw</translation>
+        <translation>de klaverenvrouw</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren heer</translation>
+        <translation>de klaverenheer</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klaveren aas</translation>
+        <translation>de klaverenaas</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen 6</translation>
+        <translation>de schoppenzes</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen 7</translation>
+        <translation>de schoppenzeven</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen 8</translation>
+        <translation>de schoppenacht</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen 9</translation>
+        <translation>de schoppennegen</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen 10</translation>
+        <translation>de schoppentien</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen boer</translation>
+        <translation>de schoppenboer</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen vrouw</translation>
+        <translation>de schoppenvrouw</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen heer</translation>
+        <translation>de schoppenheer</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>schoppen aas</translation>
+        <translation>de schoppenaas</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten 6</translation>
+        <translation>de hartenzes</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten 7</translation>
+        <translation>de hartenzeven</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten 8</translation>
+        <translation>de hartenacht</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten 9</translation>
+        <translation>de hartennegen</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten 10</translation>
+        <translation>de hartentien</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten boer</translation>
+        <translation>de hartenboer</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten vrouw</translation>
+        <translation>de hartenvrouw</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten heer</translation>
+        <translation>de hartenheer</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>harten aas</translation>
+        <translation>de hartenaas</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten 6</translation>
+        <translation>de ruitenzes</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten 7</translation>
+        <translation>de ruitenzeven</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten 8</translation>
+        <translation>de ruitenacht</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten 9</translation>
+        <translation>de ruitennegen</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten 10</translation>
+        <translation>de ruitentien</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten boer</translation>
+        <translation>de ruitenboer</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten vrouw</translation>
+        <translation>de ruitenvrouw</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten heer</translation>
+        <translation>de ruitenheer</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruiten aas</translation>
+        <translation>de ruitenaas</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren 6</translation>
+        <translation>de klaverenzes</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren 7</translation>
+        <translation>de klaverenzeven</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren 8</translation>
+        <translation>de klaverenacht</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren 9</translation>
+        <translation>de klaverennegen</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren 10</translation>
+        <translation>de klaverentien</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren boer</translation>
+        <translation>de klaverenboer</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren vrouw</translation>
+        <translation>de klaverenvrouw</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren heer</translation>
+        <translation>de klaverenheer</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klaveren aas</translation>
+        <translation>de klaverenaas</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen 6</translation>
+        <translation>de schoppenzes</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen 7</translation>
+        <translation>de schoppenzeven</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen 8</translation>
+        <translation>de schoppenacht</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen 9</translation>
+        <translation>de schoppennegen</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen 10</translation>
+        <translation>de schoppentien</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen boer</translation>
+        <translation>de schoppenboer</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen vrouw</translation>
+        <translation>de schoppenvrouw</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen heer</translation>
+        <translation>de schoppenheer</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>schoppen aas</translation>
+        <translation>de schoppenaas</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten 6</translation>
+        <translation>de hartenzes</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten 7</translation>
+        <translation>de hartenzeven</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten 8</translation>
+        <translation>de hartenacht</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten 9</translation>
+        <translation>de hartennegen</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten 10</translation>
+        <translation>de hartentien</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten boer</translation>
+        <translation>de hartenboer</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten vrouw</translation>
+        <translation>de hartenvrouw</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten heer</translation>
+        <translation>de hartenheer</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>harten aas</translation>
+        <translation>de hartenaas</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten 6</translation>
+        <translation>de ruitenzes</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten 7</translation>
+        <translation>de ruitenzeven</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten 8</translation>
+        <translation>de ruitenacht</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten 9</translation>
+        <translation>de ruitennegen</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten 10</translation>
+        <translation>de ruitentien</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten boer</translation>
+        <translation>de ruitenboer</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten vrouw</translation>
+        <translation>de ruitenvrouw</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten heer</translation>
+        <translation>de ruitenheer</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruiten aas</translation>
+        <translation>de ruitenaas</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren 6</translation>
+        <translation>de klaverenzes</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren 7</translation>
+        <translation>de klaverenzeven</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren 8</translation>
+        <translation>de klaverenacht</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren 9</translation>
+        <translation>de klaverennegen</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren 10</translation>
+        <translation>de klaverentien</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren boer</translation>
+        <translation>de klaverenboer</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren vrouw</translation>
+        <translation>de klaverenvrouw</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren heer</translation>
+        <translation>de klaverenheer</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klaveren aas</translation>
+        <translation>de klaverenaas</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen 6</translation>
+        <translation>de schoppenzes</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen 7</translation>
+        <translation>de schoppenzeven</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen 8</translation>
+        <translation>de schoppenacht</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen 9</translation>
+        <translation>de schoppennegen</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen 10</translation>
+        <translation>de schoppentien</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen boer</translation>
+        <translation>de schoppenboer</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen vrouw</translation>
+        <translation>de schoppenvrouw</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen heer</translation>
+        <translation>de schoppenheer</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>schoppen aas</translation>
+        <translation>de schoppenaas</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten 6</translation>
+        <translation>hartenzes</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten 7</translation>
+        <translation>hartenzeven</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten 8</translation>
+        <translation>hartenacht</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten 9</translation>
+        <translation>hartennegen</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten 10</translation>
+        <translation>hartentien</translation>
     </message>
     <message>
         <source>J of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten boer</translation>
+        <translation>hartenboer</translation>
     </message>
     <message>
         <source>Q of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten vrouw</translation>
+        <translation>hartenvrouw</translation>
     </message>
     <message>
         <source>K of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten heer</translation>
+        <translation>hartenheer</translation>
     </message>
     <message>
         <source>A of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>harten aas</translation>
+        <translation>hartenaas</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten 6</translation>
+        <translation>ruitenzes</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten 7</translation>
+        <translation>ruitenzeven</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten 8</translation>
+        <translation>ruitenacht</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten 9</translation>
+        <translation>ruitennegen</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten 10</translation>
+        <translation>ruitentien</translation>
     </message>
     <message>
         <source>J of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten boer</translation>
+        <translation>ruitenboer</translation>
     </message>
     <message>
         <source>Q of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten vrouw</translation>
+        <translation>ruitenvrouw</translation>
     </message>
     <message>
         <source>K of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten heer</translation>
+        <translation>ruitenheer</translation>
     </message>
     <message>
         <source>A of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruiten aas</translation>
+        <translation>ruitenaas</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren 6</translation>
+        <translation>klaverenzes</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren 7</translation>
+        <translation>klaverenzeven</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren 8</translation>
+        <translation>klaverenacht</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren 9</translation>
+        <translation>klaverennegen</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren 10</translation>
+        <translation>klaverentien</translation>
     </message>
     <message>
         <source>J of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren boer</translation>
+        <translation>klaverenboer</translation>
     </message>
     <message>
         <source>Q of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren vrouw</translation>
+        <translation>klaverenvrouw</translation>
     </message>
     <message>
         <source>K of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren heer</translation>
+        <translation>klaverenheer</translation>
     </message>
     <message>
         <source>A of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaveren aas</translation>
+        <translation>klaverenaas</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen 6</translation>
+        <translation>schoppenzes</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen 7</translation>
+        <translation>schoppenzeven</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen 8</translation>
+        <translation>schoppenacht</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen 9</translation>
+        <translation>schoppennegen</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen 10</translation>
+        <translation>schoppentien</translation>
     </message>
     <message>
         <source>J of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen boer</translation>
+        <translation>schoppenboer</translation>
     </message>
     <message>
         <source>Q of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen vrouw</translation>
+        <translation>schoppenvrouw</translation>
     </message>
     <message>
         <source>K of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen heer</translation>
+        <translation>schoppenheer</translation>
     </message>
     <message>
         <source>A of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppen aas</translation>
+        <translation>schoppenaas</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1357,7 @@ aan de opgegeven bestandsextensie.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Geschiedenis</translation>
+        <translation>&amp;Wijzigingen</translation>
     </message>
     <message>
         <source>&amp;About</source>
