@@ -21,7 +21,7 @@
     <message>
         <source>About Tarvo game</source>
         <extracomment>The title of the About window.</extracomment>
-        <translation>Om Tarvo-spil</translation>
+        <translation>Om Tarvo-spillet</translation>
     </message>
 </context>
 <context>
@@ -73,31 +73,31 @@
         <source>6 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hjerter 6</translation>
+        <translation>hjerter seks</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hjerter 7</translation>
+        <translation>hjerter syv</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hjerter 8</translation>
+        <translation>hjerter otte</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hjerter 9</translation>
+        <translation>hjerter ni</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hjerter 10</translation>
+        <translation>hjerter ti</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
@@ -127,31 +127,31 @@
         <source>6 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruder 6</translation>
+        <translation>ruder seks</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruder 7</translation>
+        <translation>ruder syv</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruder 8</translation>
+        <translation>ruder otte</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruder 9</translation>
+        <translation>ruder ni</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruder 10</translation>
+        <translation>ruder ti</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
@@ -181,31 +181,31 @@
         <source>6 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klør 6</translation>
+        <translation>klør seks</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klør 7</translation>
+        <translation>klør syv</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klør 8</translation>
+        <translation>klør otte</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klør 9</translation>
+        <translation>klør ni</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>klør 10</translation>
+        <translation>klør ti</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
@@ -235,31 +235,31 @@
         <source>6 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>spar 6</translation>
+        <translation>spar seks</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>spar 7</translation>
+        <translation>spar syv</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>spar 8</translation>
+        <translation>spar otte</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>spar 9</translation>
+        <translation>spar ni</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>spar 10</translation>
+        <translation>spar ti</translation>
     </message>
     <message>
         <source>Jack of spades</source>
@@ -289,31 +289,31 @@
         <source>6 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hjerter 6</translation>
+        <translation>hjerter seks</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hjerter 7</translation>
+        <translation>hjerter syv</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hjerter 8</translation>
+        <translation>hjerter otte</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hjerter 9</translation>
+        <translation>hjerter ni</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hjerter 10</translation>
+        <translation>hjerter ti</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
@@ -343,31 +343,31 @@
         <source>6 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruder 6</translation>
+        <translation>ruder seks</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruder 7</translation>
+        <translation>ruder syv</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruder 8</translation>
+        <translation>ruder otte</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruder 9</translation>
+        <translation>ruder ni</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruder 10</translation>
+        <translation>ruder ti</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
@@ -397,31 +397,31 @@
         <source>6 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klør 6</translation>
+        <translation>klør seks</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klør 7</translation>
+        <translation>klør syv</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klør 8</translation>
+        <translation>klør otte</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klør 9</translation>
+        <translation>klør ni</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>klør 10</translation>
+        <translation>klør ti</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
@@ -451,31 +451,31 @@
         <source>6 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>spar 6</translation>
+        <translation>spar seks</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>spar 7</translation>
+        <translation>spar syv</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>spar 8</translation>
+        <translation>spar otte</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>spar 9</translation>
+        <translation>spar ni</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>spar 10</translation>
+        <translation>spar ti</translation>
     </message>
     <message>
         <source>Jack of spades</source>
@@ -505,31 +505,31 @@
         <source>6 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hjerter 6</translation>
+        <translation>hjerter seks</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hjerter 7</translation>
+        <translation>hjerter syv</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hjerter 8</translation>
+        <translation>hjerter otte</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hjerter 9</translation>
+        <translation>hjerter ni</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hjerter 10</translation>
+        <translation>hjerter ti</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
@@ -559,31 +559,31 @@
         <source>6 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruder 6</translation>
+        <translation>ruder seks</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruder 7</translation>
+        <translation>ruder syv</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruder 8</translation>
+        <translation>ruder otte</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruder 9</translation>
+        <translation>ruder ni</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruder 10</translation>
+        <translation>ruder ti</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
@@ -613,31 +613,31 @@
         <source>6 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klør 6</translation>
+        <translation>klør seks</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klør 7</translation>
+        <translation>klør syv</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klør 8</translation>
+        <translation>klør otte</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klør 9</translation>
+        <translation>klør ni</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>klør 10</translation>
+        <translation>klør ti</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
@@ -667,31 +667,31 @@
         <source>6 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>spar 6</translation>
+        <translation>spar seks</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>spar 7</translation>
+        <translation>spar syv</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>spar 8</translation>
+        <translation>spar otte</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>spar 9</translation>
+        <translation>spar ni</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>spar 10</translation>
+        <translation>spar ti</translation>
     </message>
     <message>
         <source>Jack of spades</source>
@@ -721,31 +721,31 @@
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hjerter 6</translation>
+        <translation>hjerter seks</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hjerter 7</translation>
+        <translation>hjerter syv</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hjerter 8</translation>
+        <translation>hjerter otte</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hjerter 9</translation>
+        <translation>hjerter ni</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hjerter 10</translation>
+        <translation>hjerter ti</translation>
     </message>
     <message>
         <source>J of hearts</source>
@@ -775,31 +775,31 @@
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruder 6</translation>
+        <translation>ruder seks</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruder 7</translation>
+        <translation>ruder syv</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruder 8</translation>
+        <translation>ruder otte</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruder 9</translation>
+        <translation>ruder ni</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruder 10</translation>
+        <translation>ruder ti</translation>
     </message>
     <message>
         <source>J of diamonds</source>
@@ -829,31 +829,31 @@
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klør 6</translation>
+        <translation>klør seks</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klør 7</translation>
+        <translation>klør syv</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klør 8</translation>
+        <translation>klør otte</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klør 9</translation>
+        <translation>klør ni</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klør 10</translation>
+        <translation>klør ti</translation>
     </message>
     <message>
         <source>J of clubs</source>
@@ -883,31 +883,31 @@
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>spar 6</translation>
+        <translation>spar seks</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>spar 7</translation>
+        <translation>spar syv</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>spar 8</translation>
+        <translation>spar otte</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>spar 9</translation>
+        <translation>spar ni</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>spar 10</translation>
+        <translation>spar ti</translation>
     </message>
     <message>
         <source>J of spades</source>
@@ -954,7 +954,7 @@
     <message>
         <source>Press OK to end your move, or add another card</source>
         <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has beaten your card.</extracomment>
-        <translation>Tryk på OK for at afslutte dit træk, eller læg et kort mere</translation>
+        <translation>Tryk på OK for at afslutte din tur, eller læg et kort mere</translation>
     </message>
     <message>
         <source>Computer couldn&apos;t beat the cards, so it&apos;s again your move</source>
@@ -1064,7 +1064,7 @@ Der spilles i runder. Du spiller ud i første runde af hvert spil. Den, der spil
 
 Efter det første kort må den, der spiller ud, lægge flere kort til med en værdi, der allerede ligger på bordet, op til seks kort i en runde, og hvert af dem stikkes på samme måde. Klik på et kort for at spille det.
 
-Når computeren har stukket dine kort, trykker du på OK for at afslutte dit træk. Kan eller vil du ikke stikke computerens kort, trykker du på Tag: Du tager alle kortene på bordet op, og computeren spiller ud igen. Stikker computeren ikke dit kort, tager den kortene på bordet, og du spiller ud igen. Når alle kort er stukket, lægges kortene i afkastbunken, og forsvareren spiller ud i næste runde.
+Når computeren har stukket dine kort, trykker du på OK for at afslutte din tur. Kan eller vil du ikke stikke computerens kort, trykker du på Tag: Du tager alle kortene på bordet op, og computeren spiller ud igen. Stikker computeren ikke dit kort, tager den kortene på bordet, og du spiller ud igen. Når alle kort er stukket, lægges kortene i afkastbunken, og forsvareren spiller ud i næste runde.
 
 Efter hver runde fyldes begge hænder op til seks kort fra bunken, først hos den, der spillede ud; når der er taget op, trækker kun den, der spillede ud. Det opvendte kort trækkes sidst.
 
@@ -1357,7 +1357,7 @@ til det angivne filtypenavn.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Historik</translation>
+        <translation>&amp;Ændringer</translation>
     </message>
     <message>
         <source>&amp;About</source>
