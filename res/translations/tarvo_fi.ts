@@ -29,17 +29,17 @@
     <message>
         <source>The computer leads %1.</source>
         <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
-        <translation>Tietokone aloittaa kortilla %1.</translation>
+        <translation>Tietokone aloittaa kierroksen ja pelaa %1.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
         <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
-        <translation>Tietokone lisää kortin %1.</translation>
+        <translation>Tietokone lisää pöytään %1.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
         <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
-        <translation>Tietokone kaataa kortin %1 kortilla %2.</translation>
+        <translation>Tietokone kaataa %1 %2.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
@@ -73,865 +73,865 @@
         <source>6 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta 6</translation>
+        <translation>herttakuusi</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta 7</translation>
+        <translation>herttaseitsemän</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta 8</translation>
+        <translation>herttakahdeksan</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta 9</translation>
+        <translation>herttayhdeksän</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta 10</translation>
+        <translation>herttakymmenen</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta jätkä</translation>
+        <translation>herttajätkä</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta rouva</translation>
+        <translation>herttarouva</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta kuningas</translation>
+        <translation>herttakuningas</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>hertta ässä</translation>
+        <translation>herttaässä</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu 6</translation>
+        <translation>ruutukuusi</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu 7</translation>
+        <translation>ruutuseitsemän</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu 8</translation>
+        <translation>ruutukahdeksan</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu 9</translation>
+        <translation>ruutuyhdeksän</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu 10</translation>
+        <translation>ruutukymmenen</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu jätkä</translation>
+        <translation>ruutujätkä</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu rouva</translation>
+        <translation>ruuturouva</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu kuningas</translation>
+        <translation>ruutukuningas</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>ruutu ässä</translation>
+        <translation>ruutuässä</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti 6</translation>
+        <translation>ristikuusi</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti 7</translation>
+        <translation>ristiseitsemän</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti 8</translation>
+        <translation>ristikahdeksan</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti 9</translation>
+        <translation>ristiyhdeksän</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti 10</translation>
+        <translation>ristikymmenen</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti jätkä</translation>
+        <translation>ristijätkä</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti rouva</translation>
+        <translation>ristirouva</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti kuningas</translation>
+        <translation>ristikuningas</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>risti ässä</translation>
+        <translation>ristiässä</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata 6</translation>
+        <translation>patakuusi</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata 7</translation>
+        <translation>pataseitsemän</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata 8</translation>
+        <translation>patakahdeksan</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata 9</translation>
+        <translation>patayhdeksän</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata 10</translation>
+        <translation>patakymmenen</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata jätkä</translation>
+        <translation>patajätkä</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata rouva</translation>
+        <translation>patarouva</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata kuningas</translation>
+        <translation>patakuningas</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pata ässä</translation>
+        <translation>pataässä</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta 6</translation>
+        <translation>herttakuuden</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta 7</translation>
+        <translation>herttaseitsemän</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta 8</translation>
+        <translation>herttakahdeksan</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta 9</translation>
+        <translation>herttayhdeksän</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta 10</translation>
+        <translation>herttakymmenen</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta jätkä</translation>
+        <translation>herttajätkän</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta rouva</translation>
+        <translation>herttarouvan</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta kuningas</translation>
+        <translation>herttakuninkaan</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>hertta ässä</translation>
+        <translation>herttaässän</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu 6</translation>
+        <translation>ruutukuuden</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu 7</translation>
+        <translation>ruutuseitsemän</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu 8</translation>
+        <translation>ruutukahdeksan</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu 9</translation>
+        <translation>ruutuyhdeksän</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu 10</translation>
+        <translation>ruutukymmenen</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu jätkä</translation>
+        <translation>ruutujätkän</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu rouva</translation>
+        <translation>ruuturouvan</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu kuningas</translation>
+        <translation>ruutukuninkaan</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>ruutu ässä</translation>
+        <translation>ruutuässän</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti 6</translation>
+        <translation>ristikuuden</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti 7</translation>
+        <translation>ristiseitsemän</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti 8</translation>
+        <translation>ristikahdeksan</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti 9</translation>
+        <translation>ristiyhdeksän</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti 10</translation>
+        <translation>ristikymmenen</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti jätkä</translation>
+        <translation>ristijätkän</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti rouva</translation>
+        <translation>ristirouvan</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti kuningas</translation>
+        <translation>ristikuninkaan</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>risti ässä</translation>
+        <translation>ristiässän</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata 6</translation>
+        <translation>patakuuden</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata 7</translation>
+        <translation>pataseitsemän</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata 8</translation>
+        <translation>patakahdeksan</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata 9</translation>
+        <translation>patayhdeksän</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata 10</translation>
+        <translation>patakymmenen</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata jätkä</translation>
+        <translation>patajätkän</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata rouva</translation>
+        <translation>patarouvan</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata kuningas</translation>
+        <translation>patakuninkaan</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pata ässä</translation>
+        <translation>pataässän</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta 6</translation>
+        <translation>herttakuudella</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta 7</translation>
+        <translation>herttaseitsemällä</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta 8</translation>
+        <translation>herttakahdeksalla</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta 9</translation>
+        <translation>herttayhdeksällä</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta 10</translation>
+        <translation>herttakymmenellä</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta jätkä</translation>
+        <translation>herttajätkällä</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta rouva</translation>
+        <translation>herttarouvalla</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta kuningas</translation>
+        <translation>herttakuninkaalla</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>hertta ässä</translation>
+        <translation>herttaässällä</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu 6</translation>
+        <translation>ruutukuudella</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu 7</translation>
+        <translation>ruutuseitsemällä</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu 8</translation>
+        <translation>ruutukahdeksalla</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu 9</translation>
+        <translation>ruutuyhdeksällä</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu 10</translation>
+        <translation>ruutukymmenellä</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu jätkä</translation>
+        <translation>ruutujätkällä</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu rouva</translation>
+        <translation>ruuturouvalla</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu kuningas</translation>
+        <translation>ruutukuninkaalla</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>ruutu ässä</translation>
+        <translation>ruutuässällä</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti 6</translation>
+        <translation>ristikuudella</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti 7</translation>
+        <translation>ristiseitsemällä</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti 8</translation>
+        <translation>ristikahdeksalla</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti 9</translation>
+        <translation>ristiyhdeksällä</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti 10</translation>
+        <translation>ristikymmenellä</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti jätkä</translation>
+        <translation>ristijätkällä</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti rouva</translation>
+        <translation>ristirouvalla</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti kuningas</translation>
+        <translation>ristikuninkaalla</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>risti ässä</translation>
+        <translation>ristiässällä</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata 6</translation>
+        <translation>patakuudella</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata 7</translation>
+        <translation>pataseitsemällä</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata 8</translation>
+        <translation>patakahdeksalla</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata 9</translation>
+        <translation>patayhdeksällä</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata 10</translation>
+        <translation>patakymmenellä</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata jätkä</translation>
+        <translation>patajätkällä</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata rouva</translation>
+        <translation>patarouvalla</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata kuningas</translation>
+        <translation>patakuninkaalla</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pata ässä</translation>
+        <translation>pataässällä</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta 6</translation>
+        <translation>herttakuusi</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta 7</translation>
+        <translation>herttaseitsemän</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta 8</translation>
+        <translation>herttakahdeksan</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta 9</translation>
+        <translation>herttayhdeksän</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta 10</translation>
+        <translation>herttakymmenen</translation>
     </message>
     <message>
         <source>J of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta jätkä</translation>
+        <translation>herttajätkä</translation>
     </message>
     <message>
         <source>Q of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta rouva</translation>
+        <translation>herttarouva</translation>
     </message>
     <message>
         <source>K of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta kuningas</translation>
+        <translation>herttakuningas</translation>
     </message>
     <message>
         <source>A of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hertta ässä</translation>
+        <translation>herttaässä</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu 6</translation>
+        <translation>ruutukuusi</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu 7</translation>
+        <translation>ruutuseitsemän</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu 8</translation>
+        <translation>ruutukahdeksan</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu 9</translation>
+        <translation>ruutuyhdeksän</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu 10</translation>
+        <translation>ruutukymmenen</translation>
     </message>
     <message>
         <source>J of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu jätkä</translation>
+        <translation>ruutujätkä</translation>
     </message>
     <message>
         <source>Q of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu rouva</translation>
+        <translation>ruuturouva</translation>
     </message>
     <message>
         <source>K of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu kuningas</translation>
+        <translation>ruutukuningas</translation>
     </message>
     <message>
         <source>A of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruutu ässä</translation>
+        <translation>ruutuässä</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti 6</translation>
+        <translation>ristikuusi</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti 7</translation>
+        <translation>ristiseitsemän</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti 8</translation>
+        <translation>ristikahdeksan</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti 9</translation>
+        <translation>ristiyhdeksän</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti 10</translation>
+        <translation>ristikymmenen</translation>
     </message>
     <message>
         <source>J of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti jätkä</translation>
+        <translation>ristijätkä</translation>
     </message>
     <message>
         <source>Q of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti rouva</translation>
+        <translation>ristirouva</translation>
     </message>
     <message>
         <source>K of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti kuningas</translation>
+        <translation>ristikuningas</translation>
     </message>
     <message>
         <source>A of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>risti ässä</translation>
+        <translation>ristiässä</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata 6</translation>
+        <translation>patakuusi</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata 7</translation>
+        <translation>pataseitsemän</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata 8</translation>
+        <translation>patakahdeksan</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata 9</translation>
+        <translation>patayhdeksän</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata 10</translation>
+        <translation>patakymmenen</translation>
     </message>
     <message>
         <source>J of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata jätkä</translation>
+        <translation>patajätkä</translation>
     </message>
     <message>
         <source>Q of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata rouva</translation>
+        <translation>patarouva</translation>
     </message>
     <message>
         <source>K of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata kuningas</translation>
+        <translation>patakuningas</translation>
     </message>
     <message>
         <source>A of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pata ässä</translation>
+        <translation>pataässä</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1357,7 @@ ei ole liitetty sovellusta.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Historia</translation>
+        <translation>&amp;Muutokset</translation>
     </message>
     <message>
         <source>&amp;About</source>
