@@ -11,7 +11,7 @@
     <message>
         <source>A card game against the computer.</source>
         <extracomment>The About window&apos;s second line: about 255 pixels.</extracomment>
-        <translation>Kártyajáték a számítógép ellen.</translation>
+        <translation>Kártyajáték a gép ellen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -29,27 +29,27 @@
     <message>
         <source>The computer leads %1.</source>
         <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
-        <translation>A számítógép hív: %1.</translation>
+        <translation>A gép %1 hívja.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
         <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
-        <translation>A számítógép hozzátesz: %1.</translation>
+        <translation>A gép hozzáteszi %1.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
         <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
-        <translation>A számítógép üti ezt: %1, ezzel: %2.</translation>
+        <translation>A gép üti %1 %2.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
         <extracomment>Told to a screen reader when the computer cannot beat your card and picks up every card on the table.</extracomment>
-        <translation>A számítógép felveszi a lapokat.</translation>
+        <translation>A gép felveszi a lapokat.</translation>
     </message>
     <message>
         <source>The master card is %1.</source>
         <extracomment>Told to a screen reader at a new game. %1 is the turned-up card, named alone (as the subject).</extracomment>
-        <translation>Az adukártya: %1.</translation>
+        <translation>Az adukártya %1.</translation>
     </message>
 </context>
 <context>
@@ -73,679 +73,679 @@
         <source>6 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr 6</translation>
+        <translation>a kőr hatos</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr 7</translation>
+        <translation>a kőr hetes</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr 8</translation>
+        <translation>a kőr nyolcas</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr 9</translation>
+        <translation>a kőr kilences</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr 10</translation>
+        <translation>a kőr tízes</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr bubi</translation>
+        <translation>a kőr bubi</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr dáma</translation>
+        <translation>a kőr dáma</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr király</translation>
+        <translation>a kőr király</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>kőr ász</translation>
+        <translation>a kőr ász</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró 6</translation>
+        <translation>a káró hatos</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró 7</translation>
+        <translation>a káró hetes</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró 8</translation>
+        <translation>a káró nyolcas</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró 9</translation>
+        <translation>a káró kilences</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró 10</translation>
+        <translation>a káró tízes</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró bubi</translation>
+        <translation>a káró bubi</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró dáma</translation>
+        <translation>a káró dáma</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró király</translation>
+        <translation>a káró király</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>káró ász</translation>
+        <translation>a káró ász</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff 6</translation>
+        <translation>a treff hatos</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff 7</translation>
+        <translation>a treff hetes</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff 8</translation>
+        <translation>a treff nyolcas</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff 9</translation>
+        <translation>a treff kilences</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff 10</translation>
+        <translation>a treff tízes</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff bubi</translation>
+        <translation>a treff bubi</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff dáma</translation>
+        <translation>a treff dáma</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff király</translation>
+        <translation>a treff király</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>treff ász</translation>
+        <translation>a treff ász</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk 6</translation>
+        <translation>a pikk hatos</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk 7</translation>
+        <translation>a pikk hetes</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk 8</translation>
+        <translation>a pikk nyolcas</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk 9</translation>
+        <translation>a pikk kilences</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk 10</translation>
+        <translation>a pikk tízes</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk bubi</translation>
+        <translation>a pikk bubi</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk dáma</translation>
+        <translation>a pikk dáma</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk király</translation>
+        <translation>a pikk király</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>pikk ász</translation>
+        <translation>a pikk ász</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr 6</translation>
+        <translation>a kőr hatost</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr 7</translation>
+        <translation>a kőr hetest</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr 8</translation>
+        <translation>a kőr nyolcast</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr 9</translation>
+        <translation>a kőr kilencest</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr 10</translation>
+        <translation>a kőr tízest</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr bubi</translation>
+        <translation>a kőr bubit</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr dáma</translation>
+        <translation>a kőr dámát</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr király</translation>
+        <translation>a kőr királyt</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>kőr ász</translation>
+        <translation>a kőr ászt</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró 6</translation>
+        <translation>a káró hatost</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró 7</translation>
+        <translation>a káró hetest</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró 8</translation>
+        <translation>a káró nyolcast</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró 9</translation>
+        <translation>a káró kilencest</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró 10</translation>
+        <translation>a káró tízest</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró bubi</translation>
+        <translation>a káró bubit</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró dáma</translation>
+        <translation>a káró dámát</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró király</translation>
+        <translation>a káró királyt</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>káró ász</translation>
+        <translation>a káró ászt</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff 6</translation>
+        <translation>a treff hatost</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff 7</translation>
+        <translation>a treff hetest</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff 8</translation>
+        <translation>a treff nyolcast</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff 9</translation>
+        <translation>a treff kilencest</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff 10</translation>
+        <translation>a treff tízest</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff bubi</translation>
+        <translation>a treff bubit</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff dáma</translation>
+        <translation>a treff dámát</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff király</translation>
+        <translation>a treff királyt</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>treff ász</translation>
+        <translation>a treff ászt</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk 6</translation>
+        <translation>a pikk hatost</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk 7</translation>
+        <translation>a pikk hetest</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk 8</translation>
+        <translation>a pikk nyolcast</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk 9</translation>
+        <translation>a pikk kilencest</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk 10</translation>
+        <translation>a pikk tízest</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk bubi</translation>
+        <translation>a pikk bubit</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk dáma</translation>
+        <translation>a pikk dámát</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk király</translation>
+        <translation>a pikk királyt</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>pikk ász</translation>
+        <translation>a pikk ászt</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr 6</translation>
+        <translation>a kőr hatossal</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr 7</translation>
+        <translation>a kőr hetessel</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr 8</translation>
+        <translation>a kőr nyolcassal</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr 9</translation>
+        <translation>a kőr kilencessel</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr 10</translation>
+        <translation>a kőr tízessel</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr bubi</translation>
+        <translation>a kőr bubival</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr dáma</translation>
+        <translation>a kőr dámával</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr király</translation>
+        <translation>a kőr királlyal</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>kőr ász</translation>
+        <translation>a kőr ásszal</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró 6</translation>
+        <translation>a káró hatossal</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró 7</translation>
+        <translation>a káró hetessel</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró 8</translation>
+        <translation>a káró nyolcassal</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró 9</translation>
+        <translation>a káró kilencessel</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró 10</translation>
+        <translation>a káró tízessel</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró bubi</translation>
+        <translation>a káró bubival</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró dáma</translation>
+        <translation>a káró dámával</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró király</translation>
+        <translation>a káró királlyal</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>káró ász</translation>
+        <translation>a káró ásszal</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff 6</translation>
+        <translation>a treff hatossal</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff 7</translation>
+        <translation>a treff hetessel</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff 8</translation>
+        <translation>a treff nyolcassal</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff 9</translation>
+        <translation>a treff kilencessel</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff 10</translation>
+        <translation>a treff tízessel</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff bubi</translation>
+        <translation>a treff bubival</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff dáma</translation>
+        <translation>a treff dámával</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff király</translation>
+        <translation>a treff királlyal</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>treff ász</translation>
+        <translation>a treff ásszal</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk 6</translation>
+        <translation>a pikk hatossal</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk 7</translation>
+        <translation>a pikk hetessel</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk 8</translation>
+        <translation>a pikk nyolcassal</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk 9</translation>
+        <translation>a pikk kilencessel</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk 10</translation>
+        <translation>a pikk tízessel</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk bubi</translation>
+        <translation>a pikk bubival</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk dáma</translation>
+        <translation>a pikk dámával</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk király</translation>
+        <translation>a pikk királlyal</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>pikk ász</translation>
+        <translation>a pikk ásszal</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr 6</translation>
+        <translation>kőr hatos</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr 7</translation>
+        <translation>kőr hetes</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr 8</translation>
+        <translation>kőr nyolcas</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr 9</translation>
+        <translation>kőr kilences</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr 10</translation>
+        <translation>kőr tízes</translation>
     </message>
     <message>
         <source>J of hearts</source>
@@ -775,31 +775,31 @@
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró 6</translation>
+        <translation>káró hatos</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró 7</translation>
+        <translation>káró hetes</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró 8</translation>
+        <translation>káró nyolcas</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró 9</translation>
+        <translation>káró kilences</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró 10</translation>
+        <translation>káró tízes</translation>
     </message>
     <message>
         <source>J of diamonds</source>
@@ -829,31 +829,31 @@
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff 6</translation>
+        <translation>treff hatos</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff 7</translation>
+        <translation>treff hetes</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff 8</translation>
+        <translation>treff nyolcas</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff 9</translation>
+        <translation>treff kilences</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff 10</translation>
+        <translation>treff tízes</translation>
     </message>
     <message>
         <source>J of clubs</source>
@@ -883,31 +883,31 @@
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk 6</translation>
+        <translation>pikk hatos</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk 7</translation>
+        <translation>pikk hetes</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk 8</translation>
+        <translation>pikk nyolcas</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk 9</translation>
+        <translation>pikk kilences</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk 10</translation>
+        <translation>pikk tízes</translation>
     </message>
     <message>
         <source>J of spades</source>
@@ -949,7 +949,7 @@
     <message>
         <source>Try to beat this...</source>
         <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has laid a card for you to beat.</extracomment>
-        <translation>Próbáld meg ütni ezt...</translation>
+        <translation>Próbáld meg ezt ütni...</translation>
     </message>
     <message>
         <source>Press OK to end your move, or add another card</source>
@@ -1058,7 +1058,7 @@ When the deck is gone, the first to run out of cards wins; when both run out in 
 
 You see six of your cards at a time. When you hold more, Scroll shows the next six, and after the last of them the first six again.</source>
         <extracomment>How to play, in a scrolled box that wraps: paragraphs separated by an empty line. Use the words of the buttons and of the table as they are translated (Take, OK, Scroll, the master card, the trash).</extracomment>
-        <translation>A számítógép ellen játszol egy 36 lapos paklival: hatostól ászig, négy színben. A gép minden játék előtt megkeveri a paklit, a legalsó lapját felfordítja (ez az adukártya), és ennek színe az adu az egész játék során. Mindkét fél hat lapot kap.
+        <translation>A gép ellen játszol egy 36 lapos paklival: hatostól ászig, négy színben. A gép minden játék előtt megkeveri a paklit, a legalsó lapját felfordítja (ez az adukártya), és ennek színe az adu az egész játék során. Mindkét fél hat lapot kap.
 
 A játék körökből áll. Minden játék első körében te hívsz. A hívó letesz egy lapot, a másik fél pedig üti egy azonos színű, magasabb lappal, vagy ha a lap nem adu, bármelyik aduval. Adut csak magasabb adu üthet.
 
@@ -1211,7 +1211,7 @@ a megadott fájlkiterjesztéshez.</translation>
     <message>
         <source>cards in the computer&apos;s hand</source>
         <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
-        <translation>lapok a számítógép kezében</translation>
+        <translation>lapok a gép kezében</translation>
     </message>
     <message>
         <source>cards left in the deck</source>
@@ -1221,7 +1221,7 @@ a megadott fájlkiterjesztéshez.</translation>
     <message>
         <source>cards in the trash</source>
         <extracomment>A counter&apos;s description for a screen reader, which reads its number.</extracomment>
-        <translation>lapok a dobott lapok között</translation>
+        <translation>dobott lapok</translation>
     </message>
     <message>
         <source>cards in your hand</source>
@@ -1351,7 +1351,7 @@ a megadott fájlkiterjesztéshez.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Verziótörténet</translation>
+        <translation>&amp;Változások</translation>
     </message>
     <message>
         <source>&amp;About</source>
