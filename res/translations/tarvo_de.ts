@@ -721,217 +721,217 @@
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Sechs</translation>
+        <translation>die Herz-Sechs</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Sieben</translation>
+        <translation>die Herz-Sieben</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Acht</translation>
+        <translation>die Herz-Acht</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Neun</translation>
+        <translation>die Herz-Neun</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Zehn</translation>
+        <translation>die Herz-Zehn</translation>
     </message>
     <message>
         <source>J of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Bube</translation>
+        <translation>der Herz-Bube</translation>
     </message>
     <message>
         <source>Q of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Dame</translation>
+        <translation>die Herz-Dame</translation>
     </message>
     <message>
         <source>K of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-König</translation>
+        <translation>der Herz-König</translation>
     </message>
     <message>
         <source>A of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Herz-Ass</translation>
+        <translation>das Herz-Ass</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Sechs</translation>
+        <translation>die Karo-Sechs</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Sieben</translation>
+        <translation>die Karo-Sieben</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Acht</translation>
+        <translation>die Karo-Acht</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Neun</translation>
+        <translation>die Karo-Neun</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Zehn</translation>
+        <translation>die Karo-Zehn</translation>
     </message>
     <message>
         <source>J of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Bube</translation>
+        <translation>der Karo-Bube</translation>
     </message>
     <message>
         <source>Q of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Dame</translation>
+        <translation>die Karo-Dame</translation>
     </message>
     <message>
         <source>K of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-König</translation>
+        <translation>der Karo-König</translation>
     </message>
     <message>
         <source>A of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Karo-Ass</translation>
+        <translation>das Karo-Ass</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Sechs</translation>
+        <translation>die Kreuz-Sechs</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Sieben</translation>
+        <translation>die Kreuz-Sieben</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Acht</translation>
+        <translation>die Kreuz-Acht</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Neun</translation>
+        <translation>die Kreuz-Neun</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Zehn</translation>
+        <translation>die Kreuz-Zehn</translation>
     </message>
     <message>
         <source>J of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Bube</translation>
+        <translation>der Kreuz-Bube</translation>
     </message>
     <message>
         <source>Q of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Dame</translation>
+        <translation>die Kreuz-Dame</translation>
     </message>
     <message>
         <source>K of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-König</translation>
+        <translation>der Kreuz-König</translation>
     </message>
     <message>
         <source>A of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Kreuz-Ass</translation>
+        <translation>das Kreuz-Ass</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Sechs</translation>
+        <translation>die Pik-Sechs</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Sieben</translation>
+        <translation>die Pik-Sieben</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Acht</translation>
+        <translation>die Pik-Acht</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Neun</translation>
+        <translation>die Pik-Neun</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Zehn</translation>
+        <translation>die Pik-Zehn</translation>
     </message>
     <message>
         <source>J of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Bube</translation>
+        <translation>der Pik-Bube</translation>
     </message>
     <message>
         <source>Q of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Dame</translation>
+        <translation>die Pik-Dame</translation>
     </message>
     <message>
         <source>K of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-König</translation>
+        <translation>der Pik-König</translation>
     </message>
     <message>
         <source>A of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>Pik-Ass</translation>
+        <translation>das Pik-Ass</translation>
     </message>
 </context>
 <context>

@@ -721,217 +721,217 @@
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr hatos</translation>
+        <translation>a kőr hatos</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr hetes</translation>
+        <translation>a kőr hetes</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr nyolcas</translation>
+        <translation>a kőr nyolcas</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr kilences</translation>
+        <translation>a kőr kilences</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr tízes</translation>
+        <translation>a kőr tízes</translation>
     </message>
     <message>
         <source>J of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr bubi</translation>
+        <translation>a kőr bubi</translation>
     </message>
     <message>
         <source>Q of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr dáma</translation>
+        <translation>a kőr dáma</translation>
     </message>
     <message>
         <source>K of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr király</translation>
+        <translation>a kőr király</translation>
     </message>
     <message>
         <source>A of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>kőr ász</translation>
+        <translation>a kőr ász</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró hatos</translation>
+        <translation>a káró hatos</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró hetes</translation>
+        <translation>a káró hetes</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró nyolcas</translation>
+        <translation>a káró nyolcas</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró kilences</translation>
+        <translation>a káró kilences</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró tízes</translation>
+        <translation>a káró tízes</translation>
     </message>
     <message>
         <source>J of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró bubi</translation>
+        <translation>a káró bubi</translation>
     </message>
     <message>
         <source>Q of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró dáma</translation>
+        <translation>a káró dáma</translation>
     </message>
     <message>
         <source>K of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró király</translation>
+        <translation>a káró király</translation>
     </message>
     <message>
         <source>A of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>káró ász</translation>
+        <translation>a káró ász</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff hatos</translation>
+        <translation>a treff hatos</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff hetes</translation>
+        <translation>a treff hetes</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff nyolcas</translation>
+        <translation>a treff nyolcas</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff kilences</translation>
+        <translation>a treff kilences</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff tízes</translation>
+        <translation>a treff tízes</translation>
     </message>
     <message>
         <source>J of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff bubi</translation>
+        <translation>a treff bubi</translation>
     </message>
     <message>
         <source>Q of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff dáma</translation>
+        <translation>a treff dáma</translation>
     </message>
     <message>
         <source>K of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff király</translation>
+        <translation>a treff király</translation>
     </message>
     <message>
         <source>A of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>treff ász</translation>
+        <translation>a treff ász</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk hatos</translation>
+        <translation>a pikk hatos</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk hetes</translation>
+        <translation>a pikk hetes</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk nyolcas</translation>
+        <translation>a pikk nyolcas</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk kilences</translation>
+        <translation>a pikk kilences</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk tízes</translation>
+        <translation>a pikk tízes</translation>
     </message>
     <message>
         <source>J of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk bubi</translation>
+        <translation>a pikk bubi</translation>
     </message>
     <message>
         <source>Q of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk dáma</translation>
+        <translation>a pikk dáma</translation>
     </message>
     <message>
         <source>K of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk király</translation>
+        <translation>a pikk király</translation>
     </message>
     <message>
         <source>A of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>pikk ász</translation>
+        <translation>a pikk ász</translation>
     </message>
 </context>
 <context>

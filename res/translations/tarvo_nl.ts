@@ -721,217 +721,217 @@
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenzes</translation>
+        <translation>de hartenzes</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenzeven</translation>
+        <translation>de hartenzeven</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenacht</translation>
+        <translation>de hartenacht</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartennegen</translation>
+        <translation>de hartennegen</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartentien</translation>
+        <translation>de hartentien</translation>
     </message>
     <message>
         <source>J of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenboer</translation>
+        <translation>de hartenboer</translation>
     </message>
     <message>
         <source>Q of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenvrouw</translation>
+        <translation>de hartenvrouw</translation>
     </message>
     <message>
         <source>K of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenheer</translation>
+        <translation>de hartenheer</translation>
     </message>
     <message>
         <source>A of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>hartenaas</translation>
+        <translation>de hartenaas</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenzes</translation>
+        <translation>de ruitenzes</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenzeven</translation>
+        <translation>de ruitenzeven</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenacht</translation>
+        <translation>de ruitenacht</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitennegen</translation>
+        <translation>de ruitennegen</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitentien</translation>
+        <translation>de ruitentien</translation>
     </message>
     <message>
         <source>J of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenboer</translation>
+        <translation>de ruitenboer</translation>
     </message>
     <message>
         <source>Q of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenvrouw</translation>
+        <translation>de ruitenvrouw</translation>
     </message>
     <message>
         <source>K of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenheer</translation>
+        <translation>de ruitenheer</translation>
     </message>
     <message>
         <source>A of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>ruitenaas</translation>
+        <translation>de ruitenaas</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenzes</translation>
+        <translation>de klaverenzes</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenzeven</translation>
+        <translation>de klaverenzeven</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenacht</translation>
+        <translation>de klaverenacht</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverennegen</translation>
+        <translation>de klaverennegen</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverentien</translation>
+        <translation>de klaverentien</translation>
     </message>
     <message>
         <source>J of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenboer</translation>
+        <translation>de klaverenboer</translation>
     </message>
     <message>
         <source>Q of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenvrouw</translation>
+        <translation>de klaverenvrouw</translation>
     </message>
     <message>
         <source>K of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenheer</translation>
+        <translation>de klaverenheer</translation>
     </message>
     <message>
         <source>A of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>klaverenaas</translation>
+        <translation>de klaverenaas</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenzes</translation>
+        <translation>de schoppenzes</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenzeven</translation>
+        <translation>de schoppenzeven</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenacht</translation>
+        <translation>de schoppenacht</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppennegen</translation>
+        <translation>de schoppennegen</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppentien</translation>
+        <translation>de schoppentien</translation>
     </message>
     <message>
         <source>J of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenboer</translation>
+        <translation>de schoppenboer</translation>
     </message>
     <message>
         <source>Q of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenvrouw</translation>
+        <translation>de schoppenvrouw</translation>
     </message>
     <message>
         <source>K of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenheer</translation>
+        <translation>de schoppenheer</translation>
     </message>
     <message>
         <source>A of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>schoppenaas</translation>
+        <translation>de schoppenaas</translation>
     </message>
 </context>
 <context>
