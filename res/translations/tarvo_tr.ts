@@ -1251,12 +1251,12 @@ ilişkilendirilmiş bir uygulama yok.</translation>
     <message>
         <source>attack %1, no card</source>
         <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the attack cards from 1 at the left.</extracomment>
-        <translation>saldırı %1, kart yok</translation>
+        <translation>%1. saldırı yeri, kart yok</translation>
     </message>
     <message>
         <source>defence %1, no card</source>
         <extracomment>A table place&apos;s name for a screen reader when no card lies there: %1 counts the defence cards, each on its attack card.</extracomment>
-        <translation>savunma %1, kart yok</translation>
+        <translation>%1. savunma yeri, kart yok</translation>
     </message>
 </context>
 <context>
