@@ -33,10 +33,15 @@ def drop_message(text, source):
     return text[:start] + text[end:]
 
 
+def first_menu(good):
+    """A menu entry: the whole match, its translation the second group."""
+    return re.search(r'<source>(&amp;\w[^<]*)</source>\s*(?:<extracomment>[^<]*</extracomment>\s*)?'
+                     r'<translation>([^<]*)</translation>', good)
+
+
 def cases(good):
     message = re.search(r'<translation>([^<]*%2[^<]*)</translation>', good)
-    menu = re.search(r'<source>(&amp;\w[^<]*)</source>\s*(?:<extracomment>[^<]*</extracomment>\s*)?'
-                     r'<translation>([^<]*)</translation>', good)
+    menu = first_menu(good)
     return [
         ('a text of the sources missing', 'lacks', drop_message(good, 'Your move...')),
         ('a text gone from the sources', 'no longer have',
@@ -78,6 +83,13 @@ def main(argv):
         code, output = run_check(check_ts, ts, rest)
         if code != 0 or 'not begun' not in output:
             failures.append('a language not begun: exit %d, expected "not begun" in:\n%s' % (code, output))
+        # The letter after the word, as Chinese, Japanese and Korean write a mnemonic.
+        menu = first_menu(good)
+        open(ts, 'w', encoding='utf-8').write(
+            good.replace(menu.group(0), menu.group(0).replace(menu.group(2), 'ファイル(&amp;F)'), 1))
+        code, output = run_check(check_ts, ts, rest)
+        if code != 0:
+            failures.append('a mnemonic after the word, "ファイル(&F)", failed:\n' + output)
         # A text marked in the sources without a comment for its translators.
         shutil.copyfile(good_ts, ts)
         bare = os.path.join(scratch, 'bare.cpp')

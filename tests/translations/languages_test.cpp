@@ -39,6 +39,11 @@ QStringList InstalledLanguages() {
     return languages;
 }
 
+bool Shipped(const QString& language) {
+    const std::vector<QString> languages = TranslatedLanguages();
+    return std::find(languages.begin(), languages.end(), language) != languages.end();
+}
+
 TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
     const Case cases[] = {
         {"C", {QStringLiteral("C")}, nullptr},
@@ -46,12 +51,12 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         {"American English", {QStringLiteral("en-US"), QStringLiteral("en")}, nullptr},
         {"British English", {QStringLiteral("en-GB"), QStringLiteral("en")}, nullptr},
         {"English before German", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, nullptr},
-        {"only languages without a translation", {QStringLiteral("ja-JP"), QStringLiteral("ja")}, nullptr},
+        {"only languages without a translation", {QStringLiteral("sw-KE"), QStringLiteral("sw")}, nullptr},
         {"no language at all", {}, nullptr},
         {"German", {QStringLiteral("de")}, "de"},
         {"Austrian German", {QStringLiteral("de-AT"), QStringLiteral("de")}, "de"},
         {"an untranslated language, then Canadian French",
-         {QStringLiteral("ja-JP"), QStringLiteral("fr-CA")},
+         {QStringLiteral("sw-KE"), QStringLiteral("fr-CA")},
          "fr"},
         {"French before German", {QStringLiteral("fr-FR"), QStringLiteral("de-DE")}, "fr"},
         // The one translation named for its country, as is Qt's own.
@@ -69,10 +74,11 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
          {QStringLiteral("sr-latin"), QStringLiteral("sr-Cyrl-RS"), QStringLiteral("sr"),
           QStringLiteral("de")},
          "de"},
-        // No other script stands in for one: Traditional Chinese is not shipped.
+        // No other script stands in for one: Simplified Chinese is not read
+        // for Traditional.
         {"Traditional Chinese, then Danish",
          {QStringLiteral("zh-TW"), QStringLiteral("zh-Hant-TW"), QStringLiteral("da")},
-         "da"},
+         Shipped(QStringLiteral("zh_TW")) ? "zh_TW" : "da"},
     };
     const QString english = QStringLiteral("Cancel");
     for (const Case& c : cases) {

@@ -22,7 +22,7 @@ READ = [('menu', 'TableMenu', '&File'), ('label', 'TableDialog', '<-- master car
 CASES = [
     ('German by LANGUAGE', {'LANGUAGE': 'de', 'LANG': 'de_DE.UTF-8'}, 'de'),
     ('French by LC_ALL', {'LC_ALL': 'fr_FR.UTF-8', 'LANG': 'de_DE.UTF-8'}, 'fr'),
-    ('French after a language without a translation', {'LANGUAGE': 'ja:fr:de', 'LANG': 'C'}, 'fr'),
+    ('French after a language without a translation', {'LANGUAGE': 'sw:fr:de', 'LANG': 'C'}, 'fr'),
     ('Polish after a code Qt does not know', {'LANGUAGE': 'csb:pl', 'LANG': 'C'}, 'pl'),
     ('European Portuguese reads Brazilian', {'LANG': 'pt_PT.UTF-8'}, 'pt_BR'),
     ('C', {'LANG': 'C'}, None),

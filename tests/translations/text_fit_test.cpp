@@ -49,10 +49,10 @@ QString Translated(const char* context, const char* text, int count = -1) {
 }
 
 // The control of the template that widget was made from: the one at its place.
-const res::ControlTemplate* ControlOf(const res::DialogTemplate& dialog, const QWidget* widget) {
-    for (const res::ControlTemplate& control : dialog.controls) {
-        if (MapDialogRect(control.x, control.y, control.width, control.height) == widget->geometry())
-            return &control;
+const res::ControlTemplate* ControlOf(const CDialog& dialog, const res::DialogTemplate& dialogTemplate,
+                                      const QWidget* widget) {
+    for (const res::ControlTemplate& control : dialogTemplate.controls) {
+        if (dialog.ControlRect(control) == widget->geometry()) return &control;
     }
     return nullptr;
 }
@@ -98,7 +98,7 @@ void ExpectControlsFit(const CDialog& dialog, const res::DialogTemplate& dialogT
     for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
         const auto* label = qobject_cast<const QLabel*>(widget);
         const auto* button = qobject_cast<const QPushButton*>(widget);
-        const res::ControlTemplate* control = ControlOf(dialogTemplate, widget);
+        const res::ControlTemplate* control = ControlOf(dialog, dialogTemplate, widget);
         if ((!label && !button) || !control || !*control->text) continue;
         for (int count = 0; count <= kMostCards; ++count) {
             const QString text = Translated(dialogTemplate.context, control->text, count);

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -39,6 +41,30 @@ QString KinOf(const QString& language) {
     return {};
 }
 
+// The scripts a desktop may have no font for. Without one, fontconfig
+// finds no fallback and every character would be drawn as the font's
+// empty box; a language in any other script is written by the fonts
+// the game depends on.
+struct ScriptFont {
+    QLocale::Script script;
+    QFontDatabase::WritingSystem system;
+};
+constexpr ScriptFont kScriptFonts[] = {
+    {QLocale::SimplifiedHanScript, QFontDatabase::SimplifiedChinese},
+    {QLocale::TraditionalHanScript, QFontDatabase::TraditionalChinese},
+    {QLocale::JapaneseScript, QFontDatabase::Japanese},
+    {QLocale::KoreanScript, QFontDatabase::Korean},
+    {QLocale::ArabicScript, QFontDatabase::Arabic},
+    {QLocale::HebrewScript, QFontDatabase::Hebrew},
+};
+
+bool HasFontFor(const QLocale& language) {
+    for (const ScriptFont& font : kScriptFonts) {
+        if (font.script == language.script()) return QFontDatabase::writingSystems().contains(font.system);
+    }
+    return true;
+}
+
 // Loads the program's translation for language, or for its kin.
 std::unique_ptr<QTranslator> ProgramTranslation(QCoreApplication& app, const QString& language) {
     auto program = std::make_unique<QTranslator>(&app);
@@ -56,6 +82,10 @@ std::unique_ptr<QTranslator> ProgramTranslation(QCoreApplication& app, const QSt
 }  // namespace
 
 void InstallTranslations(QCoreApplication& app, const QStringList& languages) {
+    // The direction is the program's language's, whether or not Qt's own
+    // translations are there to tell it (they carry QT_LAYOUT_DIRECTION):
+    // left to right in English, and where nothing is read.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     for (qsizetype i = 0; i < languages.size(); ++i) {
         const QString& language = languages[i];
         if (IsUnknown(language)) {
@@ -64,14 +94,16 @@ void InstallTranslations(QCoreApplication& app, const QStringList& languages) {
         }
         if (IsPlainC(language) || QLocale(language).language() == QLocale::English) return;
         std::unique_ptr<QTranslator> program = ProgramTranslation(app, language);
-        if (!program) continue;
+        if (!program || !HasFontFor(QLocale(program->language()))) continue;
         // Qt's texts (the buttons of a message box, a text's context menu) in
         // the language the program speaks, which the translation names.
         auto qt = std::make_unique<QTranslator>(&app);
         if (qt->load(QStringLiteral("qtbase_") + program->language(),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qt.release());
+        const QLocale spoken(program->language());
         QCoreApplication::installTranslator(program.release());
+        QGuiApplication::setLayoutDirection(spoken.textDirection());
         return;
     }
 }

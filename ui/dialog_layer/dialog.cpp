@@ -15,6 +15,7 @@
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -150,6 +151,15 @@ void CDialog::Create() {
     ++m_handling;
     OnInitDialog();
     --m_handling;
+}
+
+// A right-to-left reader's windows are mirrored whole, as the desktop
+// mirrors the menu bar and every laid-out box: the first control stands at
+// the right, and a row reads from the right. Qt mirrors only what a layout
+// places, not a control put where its template says.
+QRect CDialog::ControlRect(const res::ControlTemplate& control) const {
+    const QRect place = MapDialogRect(control.x, control.y, control.width, control.height);
+    return QStyle::visualRect(layoutDirection(), m_client->rect(), place);
 }
 
 int CDialog::DoModal() {
@@ -319,7 +329,7 @@ void CDialog::CreateControls() {
     for (const res::ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control, m_client);
         // A picture place takes the size of the picture it shows.
-        widget->setGeometry(MapDialogRect(control.x, control.y, control.width, control.height));
+        widget->setGeometry(ControlRect(control));
         widget->setEnabled(!(control.styles & kDisabled));
         widget->setFocusPolicy((control.styles & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.styles & kTabStop) widget->installEventFilter(this);

@@ -9,7 +9,8 @@
 //   itself) and addressed by their template numbers: GetDlgItem(id),
 //   GetDlgItem<T>(id), SetDlgItemText, GetDlgItemText; the menu items by
 //   their command numbers, Action(command). Positions and sizes
-//   map 1.5 x 1.625 logical pixels to a dialog unit; a picture control's
+//   map 1.5 x 1.625 logical pixels to a dialog unit, mirrored when the
+//   window reads right to left (ControlRect); a picture control's
 //   borders lie around its picture, so a 46 x 58 card place holds a
 //   69 x 94 picture. A template's initial picture is rendered when the
 //   window is first shown, and not at all if it was replaced by then.
@@ -80,6 +81,9 @@ public:
     }
     void SetDlgItemText(int id, const QString& text);
     QString GetDlgItemText(int id) const;
+    // Where control stands in the window, once created: its template's
+    // place, or its mirror image when the window reads right to left.
+    QRect ControlRect(const res::ControlTemplate& control) const;
     // The menu bar of the template's menu; nullptr when it has none.
     QMenuBar* MenuBar() const { return m_menuBar; }
     // The menu item that sends command; nullptr for a number no item sends.

@@ -36,8 +36,13 @@ void CPictureCtrl::SetPixmap(const QPixmap& pixmap) {
     m_pixmap = pixmap;
     if (!pixmap.isNull()) {
         const QMargins borders = contentsMargins();
-        resize(pixmap.deviceIndependentSize().toSize() +
-               QSize(borders.left() + borders.right(), borders.top() + borders.bottom()));
+        const QSize size = pixmap.deviceIndependentSize().toSize() +
+                           QSize(borders.left() + borders.right(), borders.top() + borders.bottom());
+        // From the corner the window reads from, so that a mirrored place
+        // grows as its mirror image does.
+        QRect place(pos(), size);
+        if (isRightToLeft()) place.moveTopRight(geometry().topRight());
+        setGeometry(place);
     }
     update();
 }

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 
 #include "ui/dialog_layer/message_box.h"
@@ -62,7 +63,7 @@ void CLinkLabel::FitToText() {
     if (!m_attached || !m_fitToText) return;
     QRect r = geometry();
     const QSize extent = QFontMetrics(m_linkFont).size(Qt::TextSingleLine, text());
-    const Qt::Alignment align = alignment();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     if (align & Qt::AlignVCenter) {
         const int half = (r.height() - extent.height()) / 2;
         r.adjust(0, half, 0, -half);
@@ -99,7 +100,13 @@ void CLinkLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(TextColour());
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+    // An address reads left to right in any language: in a right-to-left
+    // line the slash that ends it would stand at its start. It keeps to
+    // the window's side all the same.
+    painter.drawText(contentsRect(),
+                     int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine |
+                         Qt::TextForceLeftToRight,
+                     text());
 }
 
 void CLinkLabel::SetHover(bool hover) {
