@@ -7,9 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "game/arguments.h"
 #include "game/hand.h"
 #include "game/messages.h"
 #include "game/resource_ids.h"
@@ -127,14 +127,10 @@ void TableView::ShowPlayerHand() {
 void TableView::UpdateCounters() {
     // The hand counters read as "%i" prints them, the deck and trash
     // counters as "%d" does; for counts these are the same digits.
-    ShowCount(controls::kDeckCounter, m_state.m_deckCount);
-    ShowCount(controls::kPlayerCounter, m_state.m_playerCount);
-    ShowCount(controls::kComputerCounter, m_state.m_computerCount);
-    ShowCount(controls::kTrashCounter, m_state.m_trashCount);
-}
-
-void TableView::ShowCount(int counter, std::uint8_t count) {
-    ShowText(counter, kCounterTexts[count]);
+    ShowText(controls::kDeckCounter, kCounterTexts[m_state.m_deckCount]);
+    ShowText(controls::kPlayerCounter, kCounterTexts[m_state.m_playerCount]);
+    ShowText(controls::kComputerCounter, kCounterTexts[m_state.m_computerCount]);
+    ShowText(controls::kTrashCounter, kCounterTexts[m_state.m_trashCount]);
 }
 
 void TableView::SetHint(std::string_view text) {
@@ -156,8 +152,6 @@ void TableView::ShowTakenTable(Side) {
 void TableView::ShowDrawnCards(Side, std::span<const Card>) {}
 
 void TableView::ShowWrongMove(const Card& card) {
-    std::string text = kWrongMoveMessage;
-    text.replace(text.find("%2"), 2, card.suit);
-    text.replace(text.find("%1"), 2, card.rank);
-    ShowMessage(text);
+    char message[100];
+    ShowMessage(PutArguments(message, kWrongMoveMessage, {card.rank, card.suit}));
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -66,9 +65,6 @@ protected:
     virtual void ShowPicture(int control, Picture picture) = 0;
     // Shows text in the text control numbered control.
     virtual void ShowText(int control, std::string_view text) = 0;
-    // Shows count in the counter numbered counter; by default its digits
-    // through ShowText.
-    virtual void ShowCount(int counter, std::uint8_t count);
 
     GameState& m_state;
 };

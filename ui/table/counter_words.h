@@ -10,11 +10,14 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
+#include "game/game_state.h"
+
 struct CounterWord {
-    int counter;  // the count it agrees with
-    int label;    // the text control that shows it
+    std::uint8_t GameState::*count;  // the count it agrees with
+    int label;                       // the text control that shows it
     struct {
         const char* source;
         const char* disambiguation;  // nullptr for none

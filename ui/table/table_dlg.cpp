@@ -246,12 +246,12 @@ void CTableDlg::ShowText(int control, std::string_view text) {
     GetDlgItem(control)->setAccessibleName(HintName(hint));
 }
 
-// The count as the rules' digits, and the words around it agreeing with it.
-void CTableDlg::ShowCount(int counter, std::uint8_t count) {
-    TableView::ShowCount(counter, count);
-    for (const CounterWord& word : CounterWords()) {
-        if (word.counter == counter) SetDlgItemText(word.label, CounterWordText(word, count));
-    }
+// The counts as the rules' digits, and the words around each agreeing
+// with its count, which the window reads from its own record.
+void CTableDlg::UpdateCounters() {
+    TableView::UpdateCounters();
+    for (const CounterWord& word : CounterWords())
+        SetDlgItemText(word.label, CounterWordText(word, m_gameState.*word.count));
 }
 
 void CTableDlg::EnableButton(int id, bool on) {

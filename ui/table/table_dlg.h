@@ -33,6 +33,7 @@ public:
 
     Picture LoadPicture(int number) override;
     void ShowTrumpPicture(Picture picture) override;
+    void UpdateCounters() override;
     void SetHint(std::string_view text) override;
     void EnableButton(int id, bool on) override;
     void ShowMessage(std::string_view text) override;
@@ -51,7 +52,6 @@ protected:
 
     void ShowPicture(int control, Picture picture) override;
     void ShowText(int control, std::string_view text) override;
-    void ShowCount(int counter, std::uint8_t count) override;
 
 private:
     // Follows the window from screen to screen, and a screen whose ratio
