@@ -3,7 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +41,7 @@ private slots:
     void relativePathEntriesAreSkipped();
     void spawnTellsWhyAStartFailed_data();
     void spawnTellsWhyAStartFailed();
+    void spawnedProgramStartsWithDefaultSignals();
     void argumentsOverTheSystemLimitAreAnInvalidAssociation();
     void slowHandlerNeverHoldsTheWindow();
     void handlerStillRunningCountsAsOpened();
@@ -225,6 +230,51 @@ void OpenTargetTest::spawnTellsWhyAStartFailed() {
     QFETCH(int, error);
     const QString path = program.startsWith(u'/') ? program : Path(program);
     QCOMPARE(SpawnDetached(QFile::encodeName(path), args), error);
+}
+
+// A game started by a parent that ignored the hang-up and the broken pipe
+// (nohup, a service), with a signal blocked: the handler gets none of it.
+void OpenTargetTest::spawnedProgramStartsWithDefaultSignals() {
+    const int ignored[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
+    struct sigaction before[std::size(ignored)];
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    for (std::size_t i = 0; i < std::size(ignored); ++i)
+        sigaction(ignored[i], &ignore, &before[i]);
+    sigset_t blocked;
+    sigset_t maskBefore;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, &maskBefore);
+    const auto restore = qScopeGuard([&] {
+        for (std::size_t i = 0; i < std::size(ignored); ++i)
+            sigaction(ignored[i], &before[i], nullptr);
+        pthread_sigmask(SIG_SETMASK, &maskBefore, nullptr);
+    });
+
+    // grep reads its own status, onto the standard output it inherits: a
+    // shell would clear the mask before it could be seen.
+    QFile file(Path(u"signals"_s));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    std::fflush(stdout);
+    const int output = dup(STDOUT_FILENO);
+    dup2(file.handle(), STDOUT_FILENO);
+    const int started = SpawnDetached("/bin/grep", {u"-E"_s, u"^Sig(Blk|Ign)"_s, u"/proc/self/status"_s});
+    dup2(output, STDOUT_FILENO);
+    close(output);
+    QCOMPARE(started, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(file.size(), qint64(2 * 25), 10000);
+    QVERIFY(file.seek(0));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("SigBlk:\t0000000000000000"));
+    QVERIFY(lines.value(1).startsWith("SigIgn:\t"));
+    // Bit n - 1 is signal n. glibc 2.36's posix_spawn leaves its own two
+    // signals, 32 and 33, ignored in every program it starts; they are no
+    // application's, and a glibc program sets them up again.
+    bool hex = false;
+    const qulonglong ignoredNow = lines.value(1).mid(8).toULongLong(&hex, 16);
+    QVERIFY(hex);
+    QCOMPARE(ignoredNow & ~((1ULL << 31) | (1ULL << 32)), 0ULL);
 }
 
 // The command the browser's entry makes does not fit the system's limit

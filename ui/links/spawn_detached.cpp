@@ -71,13 +71,21 @@ void Reap(pid_t child) {
     }
 }
 
-// The program leads a session of its own.
+// The program leads a session of its own, and starts as from a desktop:
+// every signal at its default and none blocked, whatever the game itself
+// inherited (a parent that ignored SIGHUP or SIGPIPE) or blocks.
 struct SpawnAttributes {
     posix_spawnattr_t attributes;
 
     SpawnAttributes() {
         ::posix_spawnattr_init(&attributes);
-        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        sigset_t set;
+        ::sigfillset(&set);
+        ::posix_spawnattr_setsigdefault(&attributes, &set);
+        ::sigemptyset(&set);
+        ::posix_spawnattr_setsigmask(&attributes, &set);
+        ::posix_spawnattr_setflags(&attributes,
+                                   POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     }
     ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes); }
 };
