@@ -32,6 +32,10 @@ cases=(
   "-platform|2||$name: option '-platform' needs a value. Try '$name --help'."
   "-style fusion --version|0|$name $version|"
   "--bogus --help|2||$name: unknown option '--bogus'. Try '$name --help'."
+  "-- --help|2||$name: unexpected argument '--help'. Try '$name --help'."
+  "-- -platform offscreen|2||$name: unexpected argument '-platform'. Try '$name --help'."
+  "-- stray|2||$name: unexpected argument 'stray'. Try '$name --help'."
+  "--version --|0|$name $version|"
 )
 matches() {
   local text=$1 want=$2
@@ -62,7 +66,8 @@ fi
 
 # With no display at all, only Qt's reading of -platform can start the
 # game; -style, -reverse and the joined -style= are Qt's too.
-for args in "-platform offscreen" "--platform offscreen -style fusion -reverse" "-style=fusion -platform offscreen"; do
+for args in "-platform offscreen" "--platform offscreen -style fusion -reverse" "-style=fusion -platform offscreen" \
+  "-platform offscreen --"; do
   read -r -a argv <<<"$args"
   log=$work/frame.log
   : >"$log"

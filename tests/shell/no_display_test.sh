@@ -9,7 +9,9 @@ set -uo pipefail
 program=$1
 first_frame=$2
 name=$(basename "$program")
-missing="$name: cannot open a display: set DISPLAY or WAYLAND_DISPLAY"
+# Each names only the variables of the platforms tried.
+no_x="$name: cannot open a display: set DISPLAY"
+no_wayland="$name: cannot open a display: set WAYLAND_DISPLAY"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
@@ -45,8 +47,13 @@ check() {
 dead_line="$name: cannot open display :$dead"
 # Qt's own plugins, in order, however Qt listed them.
 unknown="~^$name: unknown platform plugin 'bogus' \\(available: ([a-z-]+, )*offscreen, ([a-z-]+, )*xcb(, [a-z-]+)*\\)\$"
-check "empty environment" "$missing" "$program"
-check "Wayland platform chosen, no socket" "$missing" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" "$program"
+check "empty environment" "$no_x" "$program"
+check "X platform chosen, no display" "$no_x" QT_QPA_PLATFORM=xcb "$program"
+check "Wayland platform chosen, no socket" "$no_wayland" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" "$program"
+check "Wayland platform chosen, no socket, DISPLAY set" "$no_wayland" \
+  QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" DISPLAY=:$dead "$program"
+check "Wayland session, neither display set" "$name: cannot open a display: set WAYLAND_DISPLAY or DISPLAY" \
+  XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$runtime" "$program"
 check "dead X display" "$dead_line" DISPLAY=:$dead "$program"
 check "X platform chosen, dead display" "$dead_line" QT_QPA_PLATFORM=xcb DISPLAY=:$dead "$program"
 check "dead X display by -display" "$dead_line" "$program" -platform xcb -display :$dead

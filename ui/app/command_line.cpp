@@ -83,7 +83,13 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         const QString shown = QString::fromLocal8Bit(argv[i]);
         if (argument == "--help" || argument == "-h") return Answer(Usage(program));
         if (argument == "--version") return Answer(QStringLiteral("%1 %2\n").arg(program, VersionText()));
-        if (!argument.starts_with('-') || argument == "-" || argument == "--")
+        // The game takes no operands, also after the "--" that ends the options.
+        if (argument == "--") {
+            if (++i == argc) break;
+            return Mistake(program,
+                           QStringLiteral("unexpected argument '%1'").arg(QString::fromLocal8Bit(argv[i])));
+        }
+        if (!argument.starts_with('-') || argument == "-")
             return Mistake(program, QStringLiteral("unexpected argument '%1'").arg(shown));
         const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
         if (IsOneOf(option, kQtOptionsWithValue)) {

@@ -63,32 +63,44 @@ QString Quoted(const QString& text) {
     return start > 0 && end > start ? text.mid(start, end - start) : QString();
 }
 
+// The variable that names the display a platform opens.
+QString DisplayVariable(const QString& platform) {
+    return platform.startsWith(QStringLiteral("wayland")) ? QStringLiteral("WAYLAND_DISPLAY")
+                                                          : QStringLiteral("DISPLAY");
+}
+
 // Qt 6.4 tells why no platform started only in the warnings before its
-// fatal message: for each platform tried, whether its plugin was found
-// and, for the X and Wayland ones, which display did not open; the fatal
-// message itself lists the plugins there are.
+// fatal message: for each platform tried, which display did not open (the
+// X and Wayland ones) and then that its plugin did not load, or that no
+// plugin of that name was found; the fatal message itself lists the
+// plugins there are. Each failure names only the platforms tried.
 QString PlatformFailure(const QList<HeldMessage>& held, const QString& fatal) {
     if (!fatal.startsWith(QStringLiteral("This application failed to start because no Qt platform plugin")))
         return fatal.section(u'\n', 0, 0);
     QString unknown;
     QString unreachable;
     QString notLoaded;
-    bool displayTold = false;
+    QStringList unset;               // the variables of the platforms that found no display named
+    std::optional<QString> display;  // the display the platform being tried did not open
     for (const HeldMessage& message : held) {
         const QString& text = message.text;
         if (text.startsWith(QStringLiteral("could not connect to display"))) {
-            displayTold = true;
-            const QString display = text.section(u' ', 5).trimmed();
-            if (unreachable.isEmpty()) unreachable = display;
+            display = text.section(u' ', 5).trimmed();
         } else if (text.startsWith(QStringLiteral("Failed to create wl_display"))) {
-            displayTold = true;
-            if (unreachable.isEmpty()) unreachable = qEnvironmentVariable("WAYLAND_DISPLAY");
+            display = qEnvironmentVariable("WAYLAND_DISPLAY");
         } else if (text.startsWith(QStringLiteral("Could not find the Qt platform plugin"))) {
             if (unknown.isEmpty()) unknown = Quoted(text);
-            displayTold = false;
+            display.reset();
         } else if (text.startsWith(QStringLiteral("Could not load the Qt platform plugin"))) {
-            if (!displayTold && notLoaded.isEmpty()) notLoaded = Quoted(text);
-            displayTold = false;
+            const QString platform = Quoted(text);
+            if (!display) {
+                if (notLoaded.isEmpty()) notLoaded = platform;
+            } else if (!display->isEmpty()) {
+                if (unreachable.isEmpty()) unreachable = *display;
+            } else if (!unset.contains(DisplayVariable(platform))) {
+                unset.append(DisplayVariable(platform));
+            }
+            display.reset();
         }
     }
     if (!unknown.isEmpty()) {
@@ -103,6 +115,8 @@ QString PlatformFailure(const QList<HeldMessage>& held, const QString& fatal) {
             .arg(unknown, available.join(QStringLiteral(", ")));
     }
     if (!unreachable.isEmpty()) return QStringLiteral("cannot open display %1").arg(unreachable);
+    if (!unset.isEmpty())
+        return QStringLiteral("cannot open a display: set %1").arg(unset.join(QStringLiteral(" or ")));
     if (!notLoaded.isEmpty())
         return QStringLiteral("cannot load the platform plugin '%1'%2").arg(notLoaded, MemoryLimitNote());
     return QStringLiteral("cannot open a display: set DISPLAY or WAYLAND_DISPLAY");
