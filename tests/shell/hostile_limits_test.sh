@@ -14,7 +14,7 @@ name=$(basename "$program")
 here=$(dirname "$0")
 work=$(mktemp -d)
 source "$here/x_server.sh"
-app=
+source "$here/start_outcome.sh"
 finish() {
   [[ -n $app ]] && kill -9 "$app" 2>/dev/null
   stop_x_server
@@ -22,7 +22,7 @@ finish() {
 }
 trap finish EXIT
 start_x_server "$work" || exit 1
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/home"
 
 failures=0
 fail() {
@@ -30,53 +30,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Starts the program with the environment given, under an address space
-# limit in KiB or none; OUTCOME becomes "ran" (its first frame, with no
-# painting that failed), "ended" (not 0, one line of its own) or what went
-# wrong. It ends within a second or so; the time allowed is for a machine
-# busy with builds.
-seconds=20
+# An address space limit in KiB, or none.
 run() {
   local limit=$1
   shift
-  local log=$work/log
-  # Emptied here, before the program starts: the last run's first frame is
-  # no first frame of this one.
-  : >"$log"
-  (
-    [[ $limit != none ]] && ulimit -v "$limit"
-    exec env -i HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY_NAME" \
-      QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="qt.widgets.painting=true" "$@" "$program"
-  ) 2>>"$log" &
-  app=$!
-  local i status
-  for ((i = 0; i < seconds * 10; i++)); do
-    first_frame "$log" && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
-  ERR=$(grep -v '^qt.widgets.painting' "$log")
-  if first_frame "$log"; then
-    # Qt goes on when it cannot make the window's pixels, and paints nothing.
-    sleep 0.5
-    ERR=$(grep -v '^qt.widgets.painting' "$log")
-    kill "$app"
-    wait "$app" 2>/dev/null
-    if grep -q 'QPainter' <<<"$ERR"; then OUTCOME="ran, painting nothing"; else OUTCOME=ran; fi
-  elif kill -0 "$app" 2>/dev/null; then
-    kill -9 "$app"
-    wait "$app" 2>/dev/null
-    OUTCOME="hung for $seconds s"
-  else
-    wait "$app"
-    status=$?
-    if [[ $status -ne 0 && $(wc -l <<<"$ERR") -eq 1 && $ERR == "$name: "* ]]; then
-      OUTCOME=ended
-    else
-      OUTCOME="ended with status $status"
-    fi
-  fi
-  app=
+  [[ $limit != none ]] && limit="-v $limit"
+  start_outcome "$limit" "$@"
 }
 
 if [[ $memory_limits != --no-memory-limits ]]; then

@@ -12,7 +12,9 @@
 #include "ui/app/game_app.h"
 #include "ui/app/languages.h"
 #include "ui/app/start_up_environment.h"
+#include "ui/app/start_up_limits.h"
 #include "ui/app/start_up_messages.h"
+#include "ui/app/start_up_session.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
@@ -21,16 +23,18 @@ int main(int argc, char* argv[]) {
     // grow more over the games; one arena, set before any thread starts,
     // grows less, and the program's few threads hardly contend for it.
     mallopt(M_ARENA_MAX, 1);
+    FitThreadsToTheMemoryCheck();
     CStartUpMessages startUp(argv[0]);
-    for (const QString& problem : {MemoryProblem(), FontConfigurationProblem()})
-        if (!problem.isEmpty()) startUp.Fail(problem);
+    if (const QString problem = StartUpProblem(); !problem.isEmpty()) startUp.Fail(problem);
     LoadFontConfiguration();
-    AskForNoSessionBusWhenThereIsNone();
+    if (const QString bus = LeaveOutASilentSessionBus(); !bus.isEmpty()) startUp.Note(bus);
+    std::optional<CNoSessionManager> noSessionManager(std::in_place);
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for
     // one is the dearest part of making the bar).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     CGameApp app(argc, argv);
+    noSessionManager.reset();
     startUp.Release();
     // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.
     InstallTranslations(app, QLocale::system().uiLanguages());

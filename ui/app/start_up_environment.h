@@ -9,17 +9,11 @@
 
 // What the environment is read for before the application is made.
 
-// With no session bus to reach, says so to the D-Bus library, which would
-// otherwise start one for the X display when Qt's accessibility bridge
-// asks for it: dbus-launch and a daemon that outlive the game, and a file
-// written in ~/.dbus. Assistive technologies need a session bus anyway.
-void AskForNoSessionBusWhenThereIsNone();
-
-// Why the font configuration that FONTCONFIG_FILE names cannot be read,
-// or empty when it can. Fontconfig reads that file whole before parsing
-// it: a device such as /dev/zero it reads for ever, and the open of a
-// FIFO with no writer never returns.
-QString FontConfigurationProblem();
+// Why the game cannot start here, or empty: the first of the limits of
+// the process (the stack, the file descriptors, the memory), the font
+// configuration and the display settings that would crash the start or
+// hold it for ever, each named with its cause.
+QString StartUpProblem();
 
 // The limit `ulimit -v` sets on the address space, in bytes; nullopt when
 // there is none.

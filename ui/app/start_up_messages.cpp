@@ -32,9 +32,13 @@ QString g_program;
 std::mutex g_heldMutex;
 QList<HeldMessage> g_held;
 
-[[noreturn]] void EndWith(const QString& why) {
+void Say(const QString& why) {
     std::fprintf(stderr, "%s: %s\n", g_program.toLocal8Bit().constData(), why.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+[[noreturn]] void EndWith(const QString& why) {
+    Say(why);
     std::_Exit(1);
 }
 
@@ -144,6 +148,10 @@ CStartUpMessages::CStartUpMessages(const char* program) {
 
 void CStartUpMessages::Fail(const QString& why) const {
     EndWith(why);
+}
+
+void CStartUpMessages::Note(const QString& why) const {
+    Say(why);
 }
 
 void CStartUpMessages::Release() {

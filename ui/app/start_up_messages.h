@@ -22,6 +22,8 @@ public:
 
     // Ends the program with status 1 and the line "program: why".
     [[noreturn]] void Fail(const QString& why) const;
+    // The same line, and the program goes on.
+    void Note(const QString& why) const;
 
     // The application is up: the held messages, then every later one, go
     // to the handler there was before.
