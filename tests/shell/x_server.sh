@@ -18,7 +18,7 @@ x_socket_in_use() {
 }
 
 start_x_server() {
-  local folder=$1 number=$((200 + $$ % 700)) tries i
+  local folder=$1 number=$((200 + BASHPID % 700)) tries i
   for ((tries = 0; tries < 20; tries++, number++)); do
     x_socket_in_use $number && continue
     Xvfb :$number -nolisten tcp -noreset -screen 0 1024x768x24 >"$folder/xvfb.log" 2>&1 &
