@@ -23,9 +23,9 @@ int main(int argc, char* argv[]) {
     // grow more over the games; one arena, set before any thread starts,
     // grows less, and the program's few threads hardly contend for it.
     mallopt(M_ARENA_MAX, 1);
-    FitThreadsToTheMemoryCheck();
     CStartUpMessages startUp(argv[0]);
     if (const QString problem = StartUpProblem(); !problem.isEmpty()) startUp.Fail(problem);
+    FitThreadsToTheMemoryCheck();
     LoadFontConfiguration();
     if (const QString bus = LeaveOutASilentSessionBus(); !bus.isEmpty()) startUp.Note(bus);
     std::optional<CNoSessionManager> noSessionManager(std::in_place);

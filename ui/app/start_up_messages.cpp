@@ -10,11 +10,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 #include "ui/app/start_up_environment.h"
 
@@ -32,9 +35,19 @@ QString g_program;
 std::mutex g_heldMutex;
 QList<HeldMessage> g_held;
 
+// Written whole, past stdio, whose formatting takes more stack than a
+// start refused for a small one has.
 void Say(const QString& why) {
-    std::fprintf(stderr, "%s: %s\n", g_program.toLocal8Bit().constData(), why.toLocal8Bit().constData());
     std::fflush(stderr);
+    const QByteArray line = (g_program + QStringLiteral(": ") + why + u'\n').toLocal8Bit();
+    qsizetype written = 0;
+    while (written < line.size()) {
+        const ssize_t now =
+            ::write(STDERR_FILENO, line.constData() + written, std::size_t(line.size() - written));
+        if (now < 0 && errno == EINTR) continue;
+        if (now <= 0) break;
+        written += now;
+    }
 }
 
 [[noreturn]] void EndWith(const QString& why) {
