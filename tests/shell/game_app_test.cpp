@@ -49,6 +49,9 @@ private slots:
     void mnemonicsWorkAfterEveryWindow_data();
     void mnemonicsWorkAfterEveryWindow();
     void spacePressesTheButtonThatCanBePressed();
+    void keysStayWithABoxAfterAClickBehindIt_data();
+    void keysStayWithABoxAfterAClickBehindIt();
+    void keysGoToTheBoxInFrontWhenHowToPlayCloses();
 };
 
 namespace {
@@ -536,6 +539,83 @@ void GameAppTest::spacePressesTheButtonThatCanBePressed() {
         QCOMPARE(QApplication::focusWidget(), take);
     }));
     QVERIFY(!unexpected.Box().seen);
+}
+
+void GameAppTest::keysStayWithABoxAfterAClickBehindIt_data() {
+    QTest::addColumn<int>("item");  // in the Help menu
+    QTest::newRow("Rules") << int(Qt::Key_R);
+    QTest::newRow("History") << int(Qt::Key_H);
+    QTest::newRow("About") << int(Qt::Key_A);
+}
+
+// Under X with no window manager a click on a window hands it the
+// server's keyboard focus, also when a box blocks it; the keys then went to
+// a window that takes none, and the box never saw Escape again.
+void GameAppTest::keysStayWithABoxAfterAClickBehindIt() {
+    QFETCH(int, item);
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        WindowSystem system(table);
+        QWidget* place = table->GetDlgItem(controls::kPlayerPlaces[0]);
+        const QString hint = table->GetDlgItemText(controls::kHintLine);
+        bool closed = false;
+        NextModal<QDialog> box([&](QDialog* dialog) {
+            const auto guard = qScopeGuard([dialog] {
+                if (dialog->isVisible()) dialog->hide();
+            });
+            QVERIFY(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+            system.Click(place, place->rect().center());
+            // Time for the server's focus to move, and for a card to be played.
+            QTest::qWait(300);
+            system.Type(Qt::Key_Escape);
+            closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 3000);
+        });
+        system.TypeWithAlt(Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        system.Type(Qt::Key(item));
+        QVERIFY(QTest::qWaitFor([&box] { return box.Seen(); }));
+        QVERIFY2(closed, "Escape closed the box");
+        QCOMPARE(table->GetDlgItemText(controls::kHintLine), hint);
+        QVERIFY(table->isVisible());
+        // The keys are the table's again.
+        system.Type(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([table] { return !table->isVisible(); }));
+    }));
+}
+
+// F1, then the table takes the keys and opens a box; How to play, still
+// usable, closes by a click on its OK: the keys go to the box in front,
+// and once it has closed to the table.
+void GameAppTest::keysGoToTheBoxInFrontWhenHowToPlayCloses() {
+    QVERIFY(RunTable([&](CTableDlg* table) {
+        WindowSystem system(table);
+        system.Type(Qt::Key_F1);
+        QVERIFY(QTest::qWaitFor([] { return ShownHowToPlay() && ShownHowToPlay()->isActiveWindow(); }));
+        QPointer<CDialog> howToPlay = ShownHowToPlay();
+        QWidget* place = table->GetDlgItem(controls::kPlayerPlaces[0]);
+        system.Click(place, place->rect().center());
+        QVERIFY(QTest::qWaitFor([table] { return table->isActiveWindow(); }));
+        bool closed = false;
+        NextModal<QMessageBox> rules([&](QMessageBox* box) {
+            const auto guard = qScopeGuard([box] {
+                if (box->isVisible()) box->hide();
+            });
+            QVERIFY(QTest::qWaitFor([box] { return box->isActiveWindow(); }));
+            auto* ok = howToPlay->findChild<QPushButton*>();
+            QVERIFY(ok);
+            system.Click(ok, ok->rect().center());
+            QVERIFY(QTest::qWaitFor([&howToPlay] { return !howToPlay || !howToPlay->isVisible(); }));
+            QTest::qWait(300);
+            system.Type(Qt::Key_Return);
+            closed = QTest::qWaitFor([box] { return !box->isVisible(); }, 3000);
+        });
+        system.TypeWithAlt(Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        system.Type(Qt::Key_R);
+        QVERIFY(QTest::qWaitFor([&rules] { return rules.Seen(); }));
+        QVERIFY2(closed, "Return closed the box");
+        system.Type(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([table] { return !table->isVisible(); }));
+    }));
 }
 
 int main(int argc, char** argv) {

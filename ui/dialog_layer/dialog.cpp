@@ -127,6 +127,7 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(p
     setWindowFlags(flags);
     setWindowTitle(TemplateText(dialog.context, dialog.title));
     HoldWindowActions(this);
+    KeepKeysWithTheModalWindow();
     static const bool accessible =
         (QAccessible::installFactory(ButtonAccessible), QAccessible::installFactory(MenuItemAccessible),
          QAccessible::installFactory(ScreenPixelsAccessible), true);

@@ -40,7 +40,9 @@
 //   as a modal dialog of the desktop does; a window of the program that is
 //   none of these stays usable beside it.
 // - A dialog that closes while it has the keys hands them on to the modal
-//   window now in front, or to its owner (see window_keys.h).
+//   window now in front, or to its owner; a window that a modal one
+//   blocks hands the keys it is given to the modal window in front (see
+//   window_keys.h).
 // - The keyboard focus stays on an enabled control while there is one:
 //   when the focused control is disabled the focus moves on to the next
 //   enabled one in the tab order, and a control that is enabled while no
