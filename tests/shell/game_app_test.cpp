@@ -586,6 +586,8 @@ void GameAppTest::keysStayWithABoxAfterAClickBehindIt() {
 // usable, closes by a click on its OK: the keys go to the box in front,
 // and once it has closed to the table.
 void GameAppTest::keysGoToTheBoxInFrontWhenHowToPlayCloses() {
+    // Offscreen, a click activates no window.
+    if (QGuiApplication::platformName() != u"xcb") QSKIP("the server's clicks are for an X server");
     QVERIFY(RunTable([&](CTableDlg* table) {
         WindowSystem system(table);
         system.Type(Qt::Key_F1);
