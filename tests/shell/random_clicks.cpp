@@ -116,15 +116,28 @@ std::vector<Point> Targets(const Window& table) {
 
 }  // namespace
 
+namespace {
+
+int Played(int argc, char* argv[], xcb_connection_t* x);
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const int status = xcb_connection_has_error(x) ? 1 : Played(argc, argv, x);
+    xcb_disconnect(x);
+    return status;
+}
+
+namespace {
+
+int Played(int argc, char* argv[], xcb_connection_t* x) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: random_clicks SEED SECONDS\n");
         return 2;
     }
     std::mt19937 choices(static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)));
     const auto end = Clock::now() + std::chrono::seconds(std::atoi(argv[2]));
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x)) return 1;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_keycode_t returnKey = ReturnKey(x);
 
@@ -170,3 +183,5 @@ int main(int argc, char* argv[]) {
     std::printf("the game still runs after %d clicks\n", clicks);
     return 1;
 }
+
+}  // namespace
