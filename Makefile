@@ -69,9 +69,12 @@ fuzz: deps
 DEB_FLAGS = CXXFLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" LDFLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-# Engine speed, then start-up time and memory against dialogs of a line of
-# text or none, one of them as large as the game's window, on a
-# virtual X display with a session bus, as a desktop would run the game.
+# Engine speed, then start-up time and memory against its floors (dialogs
+# made the usual Qt way: empty, with a line of text, and as large as the
+# game's window with its menus, loading image plugins or not), on a
+# virtual X display with a session bus, as a desktop would run the game;
+# then each one's instructions to its first frame under callgrind, in
+# English, German and Russian.
 # The start-up runs are pinned to BENCH_CPUS (by default the last two), so
 # that the scheduler does not move them between cores mid-run, and in
 # English, whose menu letters the bench types, whatever the desktop's language.

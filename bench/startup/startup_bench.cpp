@@ -4,14 +4,15 @@
 // What a player feels at start, as the desktop sees it: the time from
 // starting a program to the first damage of its window on the X server,
 // and its resident memory one second after its window was mapped. The
-// game runs side by side with an empty dialog and a dialog with one line
-// of text built in the same tree, in cycles of one run each whose order
-// rotates, after a warm-up round; a ratio is taken within each cycle, so
-// that the machine's drift between cycles cancels.
-#include <fcntl.h>
+// game runs side by side with its floors, dialogs made the usual Qt way in
+// the same tree (empty, with one line of text, and as the table: its size,
+// menus and a label, with and without image plugins), in cycles of one
+// run each whose order rotates, after a warm-up round; a ratio is taken
+// within each cycle, so that the machine's drift between cycles cancels.
+// Then the instructions to the first frame of each, in three languages,
+// which hold where the times move with the machine's load.
 #include <sched.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,12 +23,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/startup/first_frame_count.h"
 #include "bench/startup/font_cache.h"
 #include "bench/startup/menu_keys.h"
 #include "bench/startup/sample.h"
+#include "bench/startup/spawn.h"
 #include "bench/startup/window_watch.h"
-
-extern char** environ;
 
 namespace {
 
@@ -55,25 +56,6 @@ std::string LoadAverage() {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
     return text;
-}
-
-pid_t Spawn(std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // Qt's warnings would only interleave with the figures.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "startup_bench: cannot start %s\n", argv[0]);
-        std::exit(2);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
 }
 
 // What follows the measured span is of no interest: no tidy shutdown.
@@ -144,12 +126,26 @@ long MenuNewGamesGrowth(WindowWatch& watch, std::vector<std::string> argv, int g
     return last - first;
 }
 
-void PrintRow(const char* label, const std::vector<double>& values, const char* format) {
+void PrintRow(const char* label, const std::vector<double>& values, const char* format,
+              const std::string& after = {}) {
     const Summary s = Summarize(values);
     std::printf("  %-34s %4zu ", label, s.n);
     std::printf(format, s.median, s.min, s.max);
-    std::printf("\n");
+    std::printf("%s\n", after.c_str());
 }
+
+struct Language {
+    const char* name;
+    std::vector<std::string> environment;
+};
+
+// English as the desktop's language is unset, and two of the game's
+// languages: one in another script, whose texts are longer too.
+const Language kLanguages[] = {
+    {"in English", {}},
+    {"in German", {"LANGUAGE=de", "LC_MESSAGES=de_DE.UTF-8"}},
+    {"in Russian", {"LANGUAGE=ru", "LC_MESSAGES=ru_RU.UTF-8"}},
+};
 
 void PrintRatio(const char* label, const std::vector<double>& of, const std::vector<double>& to) {
     std::vector<double> ratios;
@@ -167,11 +163,12 @@ void PrintRatio(const char* label, const std::vector<double>& of, const std::vec
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME DIALOG_PROBE [CYCLES [NEW_GAMES]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME DIALOG_PROBE [CYCLES [NEW_GAMES [COUNTS]]]\n", argv[0]);
         return 2;
     }
     const int cycles = argc > 3 ? std::atoi(argv[3]) : 30;
     const int newGames = argc > 4 ? std::atoi(argv[4]) : 2000;
+    const int counts = argc > 5 ? std::atoi(argv[5]) : 3;
 
     for (const std::string& folder : FontFoldersWithoutValidCache())
         std::printf("warning: the font cache of %s is not valid: run fc-cache, or each start rescans it\n",
@@ -186,17 +183,29 @@ int main(int argc, char** argv) {
                     loadBefore.c_str(), usable);
 
     WindowWatch watch;
+    const std::string probe = argv[2];
+    // The table floor: a dialog made the usual Qt way, as large as the
+    // game's window, with its menus and a label; and the same loading no
+    // image plugin, as the game loads none. Their size is the game's,
+    // which the warm-up round tells, starting the game first.
+    const std::vector<std::string> table = {probe, "--menus", "--label", "--size"};
     std::vector<Program> programs{{"game", "game", {argv[1]}, {}, {}, {}},
-                                  {"empty dialog", "empty", {argv[2]}, {}, {}, {}},
-                                  {"dialog with one label", "label", {argv[2], "--label"}, {}, {}, {}},
-                                  {"that dialog at the game's size", "label at size", {}, {}, {}, {}}};
+                                  {"empty dialog", "empty", {probe}, {}, {}, {}},
+                                  {"dialog with one label", "label", {probe, "--label"}, {}, {}, {}},
+                                  {"table floor (menus, label, size)", "table floor", {}, {}, {}, {}},
+                                  {"table floor, no image plugin", "no plugin floor", {}, {}, {}, {}}};
     const std::size_t count = programs.size();
-    Program& sized = programs.back();
-    // The warm-up round starts the game first, which tells its size.
+    const auto sizeFloors = [&] {
+        std::vector<std::string> floor = table;
+        floor.push_back(programs[0].windowSize);
+        programs[count - 2].argv = floor;
+        floor.push_back("--no-image-plugins");
+        programs[count - 1].argv = floor;
+    };
     for (int i = -1; i < cycles; ++i) {
         for (std::size_t k = 0; k < count; ++k) {
             RunOnce(watch, programs[(i + 1 + k) % count], i >= 0);
-            if (sized.argv.empty()) sized.argv = {argv[2], "--label", "--size", programs[0].windowSize};
+            if (programs.back().argv.empty()) sizeFloors();
         }
     }
     const std::string loadAfter = LoadAverage();
@@ -221,6 +230,35 @@ int main(int argc, char** argv) {
     for (std::size_t k = 1; k < count; ++k) {
         const std::string memory = "memory, game / " + std::string(programs[k].shortName);
         PrintRatio(memory.c_str(), game.residentKiB, programs[k].residentKiB);
+    }
+
+    // Counts, in English as the times and in two languages of other
+    // scripts and lengths.
+    std::printf("instructions to the first frame (callgrind, main thread), M: %d runs each%s\n", counts,
+                counts ? "" : ", none asked for");
+    for (const Language& language : kLanguages) {
+        if (!counts) break;
+        std::vector<std::vector<double>> millions(count);
+        for (int i = 0; i < counts; ++i) {
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t p = (i + k) % count;
+                const auto counted = InstructionsToFirstFrame(programs[p].argv, language.environment);
+                if (!counted) {
+                    std::fprintf(stderr, "startup_bench: %s drew no first frame under callgrind\n",
+                                 programs[p].argv[0].c_str());
+                    return 2;
+                }
+                millions[p].push_back(*counted / 1e6);
+            }
+        }
+        std::printf("%-36s %4s %8s %8s %8s   %s\n", language.name, "n", "median", "min", "max", "game / it");
+        for (std::size_t k = 0; k < count; ++k) {
+            char ratio[16] = "";
+            if (k)
+                std::snprintf(ratio, sizeof ratio, "   %.3f",
+                              Summarize(millions[0]).median / Summarize(millions[k]).median);
+            PrintRow(programs[k].name, millions[k], "%8.2f %8.2f %8.2f", ratio);
+        }
     }
 
     // Many games played one after another must not make the game heavier.
