@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/picture.h"
 #include "game/resource_ids.h"
@@ -58,6 +59,15 @@ bool SameTextOf(const char* a, const char* b, const char (&block)[Rows][Width]) 
 }
 
 }  // namespace card_texts
+
+// The shared text of the rank written letters, found as the program is
+// compiled: where a rule names a rank, it is then ranked by its address
+// instead of letter by letter. A text that is no rank does not compile.
+consteval const char* SharedRank(std::string_view letters) {
+    for (const auto& text : card_texts::kRankBlock)
+        if (letters == text) return text;
+    throw "no such rank";
+}
 
 // 1 for "6" up to 9 for "A"; 0 for a text that is no rank. Cards are ranked
 // many times a move, so the shared texts are told by address here.

@@ -38,8 +38,11 @@ std::uint8_t Game::ChooseLead() {
 
     // A low card of the suit the player has just failed to beat.
     if (s.m_suitRemembered) {
+        // The rank first: it is told by the text's address, the suit
+        // letter by letter.
         choice = LowestRankChoice(s, [&](const Card& card) {
-            return std::strstr(card.suit, s.m_rememberedSuit.data()) != nullptr && RankHigher("Q", card.rank);
+            return RankHigher(SharedRank("Q"), card.rank) &&
+                   std::strstr(card.suit, s.m_rememberedSuit.data()) != nullptr;
         });
     }
     s.m_suitRemembered = 0;

@@ -19,7 +19,7 @@ void Game::ComputerDefend() {
         // trumps on other suits, and rather takes than a higher trump.
         choice = LowestRankChoice(s, [&](const Card& card) {
             return SameSuitText(card.suit, s.m_trump.suit) &&
-                   (s.m_deckCount < 10 || RankHigher("8", card.rank));
+                   (s.m_deckCount < 10 || RankHigher(SharedRank("8"), card.rank));
         });
     }
 

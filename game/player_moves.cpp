@@ -70,7 +70,7 @@ void Game::OnTake() {
 
     if (s.m_attackCount > 0) {
         const Card& unbeaten = s.m_attack[s.m_attackCount - 1];
-        if (RankHigher("J", unbeaten.rank) && !IsTrump(unbeaten)) {
+        if (RankHigher(SharedRank("J"), unbeaten.rank) && !IsTrump(unbeaten)) {
             PutArguments(s.m_rememberedSuit, "%1", {unbeaten.suit});
             s.m_suitRemembered = 1;
         }
