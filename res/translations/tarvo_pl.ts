@@ -29,17 +29,17 @@
     <message>
         <source>The computer leads %1.</source>
         <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
-        <translation>Komputer wychodzi kartą %1.</translation>
+        <translation>Komputer zagrywa %1.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
         <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
-        <translation>Komputer dokłada kartę %1.</translation>
+        <translation>Komputer dokłada %1.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
         <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
-        <translation>Komputer bije kartę %1 kartą %2.</translation>
+        <translation>Komputer bije %1 %2.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
@@ -73,31 +73,31 @@
         <source>6 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 kier</translation>
+        <translation>szóstka kier</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 kier</translation>
+        <translation>siódemka kier</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 kier</translation>
+        <translation>ósemka kier</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 kier</translation>
+        <translation>dziewiątka kier</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 kier</translation>
+        <translation>dziesiątka kier</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
@@ -127,31 +127,31 @@
         <source>6 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 karo</translation>
+        <translation>szóstka karo</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 karo</translation>
+        <translation>siódemka karo</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 karo</translation>
+        <translation>ósemka karo</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 karo</translation>
+        <translation>dziewiątka karo</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 karo</translation>
+        <translation>dziesiątka karo</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
@@ -181,31 +181,31 @@
         <source>6 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 trefl</translation>
+        <translation>szóstka trefl</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 trefl</translation>
+        <translation>siódemka trefl</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 trefl</translation>
+        <translation>ósemka trefl</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 trefl</translation>
+        <translation>dziewiątka trefl</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 trefl</translation>
+        <translation>dziesiątka trefl</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
@@ -235,31 +235,31 @@
         <source>6 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 pik</translation>
+        <translation>szóstka pik</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 pik</translation>
+        <translation>siódemka pik</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 pik</translation>
+        <translation>ósemka pik</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 pik</translation>
+        <translation>dziewiątka pik</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 pik</translation>
+        <translation>dziesiątka pik</translation>
     </message>
     <message>
         <source>Jack of spades</source>
@@ -289,463 +289,463 @@
         <source>6 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 kier</translation>
+        <translation>szóstkę kier</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 kier</translation>
+        <translation>siódemkę kier</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 kier</translation>
+        <translation>ósemkę kier</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 kier</translation>
+        <translation>dziewiątkę kier</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 kier</translation>
+        <translation>dziesiątkę kier</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>walet kier</translation>
+        <translation>waleta kier</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>dama kier</translation>
+        <translation>damę kier</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>król kier</translation>
+        <translation>króla kier</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>as kier</translation>
+        <translation>asa kier</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 karo</translation>
+        <translation>szóstkę karo</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 karo</translation>
+        <translation>siódemkę karo</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 karo</translation>
+        <translation>ósemkę karo</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 karo</translation>
+        <translation>dziewiątkę karo</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 karo</translation>
+        <translation>dziesiątkę karo</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>walet karo</translation>
+        <translation>waleta karo</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>dama karo</translation>
+        <translation>damę karo</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>król karo</translation>
+        <translation>króla karo</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>as karo</translation>
+        <translation>asa karo</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 trefl</translation>
+        <translation>szóstkę trefl</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 trefl</translation>
+        <translation>siódemkę trefl</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 trefl</translation>
+        <translation>ósemkę trefl</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 trefl</translation>
+        <translation>dziewiątkę trefl</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 trefl</translation>
+        <translation>dziesiątkę trefl</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>walet trefl</translation>
+        <translation>waleta trefl</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>dama trefl</translation>
+        <translation>damę trefl</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>król trefl</translation>
+        <translation>króla trefl</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>as trefl</translation>
+        <translation>asa trefl</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 pik</translation>
+        <translation>szóstkę pik</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 pik</translation>
+        <translation>siódemkę pik</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 pik</translation>
+        <translation>ósemkę pik</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 pik</translation>
+        <translation>dziewiątkę pik</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 pik</translation>
+        <translation>dziesiątkę pik</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>walet pik</translation>
+        <translation>waleta pik</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>dama pik</translation>
+        <translation>damę pik</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>król pik</translation>
+        <translation>króla pik</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>as pik</translation>
+        <translation>asa pik</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 kier</translation>
+        <translation>szóstką kier</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 kier</translation>
+        <translation>siódemką kier</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 kier</translation>
+        <translation>ósemką kier</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 kier</translation>
+        <translation>dziewiątką kier</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 kier</translation>
+        <translation>dziesiątką kier</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>walet kier</translation>
+        <translation>waletem kier</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>dama kier</translation>
+        <translation>damą kier</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>król kier</translation>
+        <translation>królem kier</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>as kier</translation>
+        <translation>asem kier</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 karo</translation>
+        <translation>szóstką karo</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 karo</translation>
+        <translation>siódemką karo</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 karo</translation>
+        <translation>ósemką karo</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 karo</translation>
+        <translation>dziewiątką karo</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 karo</translation>
+        <translation>dziesiątką karo</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>walet karo</translation>
+        <translation>waletem karo</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>dama karo</translation>
+        <translation>damą karo</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>król karo</translation>
+        <translation>królem karo</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>as karo</translation>
+        <translation>asem karo</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 trefl</translation>
+        <translation>szóstką trefl</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 trefl</translation>
+        <translation>siódemką trefl</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 trefl</translation>
+        <translation>ósemką trefl</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 trefl</translation>
+        <translation>dziewiątką trefl</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 trefl</translation>
+        <translation>dziesiątką trefl</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>walet trefl</translation>
+        <translation>waletem trefl</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>dama trefl</translation>
+        <translation>damą trefl</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>król trefl</translation>
+        <translation>królem trefl</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>as trefl</translation>
+        <translation>asem trefl</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 pik</translation>
+        <translation>szóstką pik</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 pik</translation>
+        <translation>siódemką pik</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 pik</translation>
+        <translation>ósemką pik</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 pik</translation>
+        <translation>dziewiątką pik</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 pik</translation>
+        <translation>dziesiątką pik</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>walet pik</translation>
+        <translation>waletem pik</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>dama pik</translation>
+        <translation>damą pik</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>król pik</translation>
+        <translation>królem pik</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>as pik</translation>
+        <translation>asem pik</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 kier</translation>
+        <translation>szóstka kier</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 kier</translation>
+        <translation>siódemka kier</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 kier</translation>
+        <translation>ósemka kier</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 kier</translation>
+        <translation>dziewiątka kier</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 kier</translation>
+        <translation>dziesiątka kier</translation>
     </message>
     <message>
         <source>J of hearts</source>
@@ -775,31 +775,31 @@
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 karo</translation>
+        <translation>szóstka karo</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 karo</translation>
+        <translation>siódemka karo</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 karo</translation>
+        <translation>ósemka karo</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 karo</translation>
+        <translation>dziewiątka karo</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 karo</translation>
+        <translation>dziesiątka karo</translation>
     </message>
     <message>
         <source>J of diamonds</source>
@@ -829,31 +829,31 @@
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 trefl</translation>
+        <translation>szóstka trefl</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 trefl</translation>
+        <translation>siódemka trefl</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 trefl</translation>
+        <translation>ósemka trefl</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 trefl</translation>
+        <translation>dziewiątka trefl</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 trefl</translation>
+        <translation>dziesiątka trefl</translation>
     </message>
     <message>
         <source>J of clubs</source>
@@ -883,31 +883,31 @@
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 pik</translation>
+        <translation>szóstka pik</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 pik</translation>
+        <translation>siódemka pik</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 pik</translation>
+        <translation>ósemka pik</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 pik</translation>
+        <translation>dziewiątka pik</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 pik</translation>
+        <translation>dziesiątka pik</translation>
     </message>
     <message>
         <source>J of spades</source>
@@ -1062,13 +1062,13 @@ You see six of your cards at a time. When you hold more, Scroll shows the next s
 
 Gra toczy się w turach. W pierwszej turze każdej gry wychodzisz ty. Wychodzący kładzie kartę, a druga strona bije ją wyższą kartą w tym samym kolorze albo, jeśli nie jest ona atutem, dowolnym atutem. Atut można pobić tylko wyższym atutem.
 
-Po pierwszej karcie wychodzący może dokładać karty o wartościach, które już leżą na stole, do sześciu kart w turze, a każdą z nich bije się tak samo. Aby zagrać kartę, kliknij ją.
+Po pierwszej karcie wychodzący może dokładać karty tej samej wartości co karty leżące już na stole, do sześciu kart w turze, a każdą z nich bije się tak samo. Aby zagrać kartę, kliknij ją.
 
 Gdy komputer pobije twoje karty, naciśnij OK, aby zakończyć ruch. Gdy nie możesz lub nie chcesz pobić karty komputera, naciśnij Weź: bierzesz wszystkie karty ze stołu, a komputer znowu wychodzi. Jeśli komputer nie pobije twojej karty, bierze karty ze stołu, a ty znowu wychodzisz. Gdy wszystkie karty są pobite, karty ze stołu trafiają do odrzuconych, a broniący się wychodzi w następnej turze.
 
-Po każdej turze obie ręce są uzupełniane z talii do sześciu kart, najpierw ręka wychodzącego; po wzięciu kart dobiera tylko wychodzący. Odkryta karta jest dobierana jako ostatnia.
+Po każdej turze obie strony dobierają karty z talii do sześciu, najpierw wychodzący; gdy ktoś wziął karty ze stołu, dobiera tylko wychodzący. Odkryta karta jest dobierana jako ostatnia.
 
-Gdy talia się skończy, wygrywa ten, kto pierwszy zostanie bez kart; gdy obie strony zostaną bez kart w tej samej turze, nikt nie wygrywa. Po ogłoszeniu wyniku program się kończy.
+Gdy talia się skończy, wygrywa ten, kto pierwszy pozbędzie się kart; gdy obie strony pozbędą się ich w tej samej turze, nikt nie wygrywa. Po ogłoszeniu wyniku program się kończy.
 
 Widzisz naraz sześć swoich kart. Gdy masz ich więcej, Przewiń pokazuje następne sześć, a po ostatnich znowu pierwsze sześć.</translation>
     </message>
@@ -1327,7 +1327,7 @@ nie skojarzono żadnej aplikacji.</translation>
         <comment>under the computer&apos;s count</comment>
         <extracomment>Under the count of the computer&apos;s cards, agreeing with it and with the label above (&quot;Komputer ma / 1 / kartę&quot;). About 27 pixels, five letters.</extracomment>
         <translation>
-            <numerusform>karta</numerusform>
+            <numerusform>kartę</numerusform>
             <numerusform>karty</numerusform>
             <numerusform>kart</numerusform>
         </translation>
@@ -1337,7 +1337,7 @@ nie skojarzono żadnej aplikacji.</translation>
         <comment>under your count</comment>
         <extracomment>Under the count of your cards, agreeing with it and with the label above (&quot;Masz / 1 / kartę&quot;). About 27 pixels, five letters.</extracomment>
         <translation>
-            <numerusform>karta</numerusform>
+            <numerusform>kartę</numerusform>
             <numerusform>karty</numerusform>
             <numerusform>kart</numerusform>
         </translation>
@@ -1363,7 +1363,7 @@ nie skojarzono żadnej aplikacji.</translation>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;Historia</translation>
+        <translation>&amp;Historia zmian</translation>
     </message>
     <message>
         <source>&amp;About</source>
