@@ -29,17 +29,17 @@
     <message>
         <source>The computer leads %1.</source>
         <extracomment>Told to a screen reader when the computer leads a round. %1 is the card as the object.</extracomment>
-        <translation>Компьютер ходит: %1.</translation>
+        <translation>Компьютер кладёт %1.</translation>
     </message>
     <message>
         <source>The computer adds %1.</source>
         <extracomment>Told to a screen reader when the computer adds a card to its attack. %1 is the card as the object.</extracomment>
-        <translation>Компьютер подкидывает: %1.</translation>
+        <translation>Компьютер подкидывает %1.</translation>
     </message>
     <message>
         <source>The computer beats %1 with %2.</source>
         <extracomment>Told to a screen reader when the computer beats your card. %1 is your card as the object, %2 the computer&apos;s card after &quot;with&quot;.</extracomment>
-        <translation>Компьютер бьёт карту %1 картой %2.</translation>
+        <translation>Компьютер бьёт %1 %2.</translation>
     </message>
     <message>
         <source>The computer takes the cards.</source>
@@ -73,31 +73,31 @@
         <source>6 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 червей</translation>
+        <translation>шестёрка червей</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 червей</translation>
+        <translation>семёрка червей</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 червей</translation>
+        <translation>восьмёрка червей</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 червей</translation>
+        <translation>девятка червей</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 червей</translation>
+        <translation>десятка червей</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
@@ -127,31 +127,31 @@
         <source>6 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 бубен</translation>
+        <translation>шестёрка бубен</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 бубен</translation>
+        <translation>семёрка бубен</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 бубен</translation>
+        <translation>восьмёрка бубен</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 бубен</translation>
+        <translation>девятка бубен</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 бубен</translation>
+        <translation>десятка бубен</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
@@ -181,31 +181,31 @@
         <source>6 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 треф</translation>
+        <translation>шестёрка треф</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 треф</translation>
+        <translation>семёрка треф</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 треф</translation>
+        <translation>восьмёрка треф</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 треф</translation>
+        <translation>девятка треф</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 треф</translation>
+        <translation>десятка треф</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
@@ -235,31 +235,31 @@
         <source>6 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>6 пик</translation>
+        <translation>шестёрка пик</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>7 пик</translation>
+        <translation>семёрка пик</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>8 пик</translation>
+        <translation>восьмёрка пик</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>9 пик</translation>
+        <translation>девятка пик</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>alone</comment>
         <extracomment>Named alone or as the subject: a picture&apos;s name, &quot;The master card is %1.&quot;</extracomment>
-        <translation>10 пик</translation>
+        <translation>десятка пик</translation>
     </message>
     <message>
         <source>Jack of spades</source>
@@ -289,463 +289,463 @@
         <source>6 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 червей</translation>
+        <translation>шестёрку червей</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 червей</translation>
+        <translation>семёрку червей</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 червей</translation>
+        <translation>восьмёрку червей</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 червей</translation>
+        <translation>девятку червей</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 червей</translation>
+        <translation>десятку червей</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>валет червей</translation>
+        <translation>валета червей</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>дама червей</translation>
+        <translation>даму червей</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>король червей</translation>
+        <translation>короля червей</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>туз червей</translation>
+        <translation>туза червей</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 бубен</translation>
+        <translation>шестёрку бубен</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 бубен</translation>
+        <translation>семёрку бубен</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 бубен</translation>
+        <translation>восьмёрку бубен</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 бубен</translation>
+        <translation>девятку бубен</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 бубен</translation>
+        <translation>десятку бубен</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>валет бубен</translation>
+        <translation>валета бубен</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>дама бубен</translation>
+        <translation>даму бубен</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>король бубен</translation>
+        <translation>короля бубен</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>туз бубен</translation>
+        <translation>туза бубен</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 треф</translation>
+        <translation>шестёрку треф</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 треф</translation>
+        <translation>семёрку треф</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 треф</translation>
+        <translation>восьмёрку треф</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 треф</translation>
+        <translation>девятку треф</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 треф</translation>
+        <translation>десятку треф</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>валет треф</translation>
+        <translation>валета треф</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>дама треф</translation>
+        <translation>даму треф</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>король треф</translation>
+        <translation>короля треф</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>туз треф</translation>
+        <translation>туза треф</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>6 пик</translation>
+        <translation>шестёрку пик</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>7 пик</translation>
+        <translation>семёрку пик</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>8 пик</translation>
+        <translation>восьмёрку пик</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>9 пик</translation>
+        <translation>девятку пик</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>10 пик</translation>
+        <translation>десятку пик</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>валет пик</translation>
+        <translation>валета пик</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>дама пик</translation>
+        <translation>даму пик</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>король пик</translation>
+        <translation>короля пик</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>object</comment>
         <extracomment>As the object of beats, leads, adds: &quot;The computer leads %1.&quot;</extracomment>
-        <translation>туз пик</translation>
+        <translation>туза пик</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 червей</translation>
+        <translation>шестёркой червей</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 червей</translation>
+        <translation>семёркой червей</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 червей</translation>
+        <translation>восьмёркой червей</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 червей</translation>
+        <translation>девяткой червей</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 червей</translation>
+        <translation>десяткой червей</translation>
     </message>
     <message>
         <source>Jack of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>валет червей</translation>
+        <translation>валетом червей</translation>
     </message>
     <message>
         <source>Queen of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>дама червей</translation>
+        <translation>дамой червей</translation>
     </message>
     <message>
         <source>King of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>король червей</translation>
+        <translation>королём червей</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>туз червей</translation>
+        <translation>тузом червей</translation>
     </message>
     <message>
         <source>6 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 бубен</translation>
+        <translation>шестёркой бубен</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 бубен</translation>
+        <translation>семёркой бубен</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 бубен</translation>
+        <translation>восьмёркой бубен</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 бубен</translation>
+        <translation>девяткой бубен</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 бубен</translation>
+        <translation>десяткой бубен</translation>
     </message>
     <message>
         <source>Jack of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>валет бубен</translation>
+        <translation>валетом бубен</translation>
     </message>
     <message>
         <source>Queen of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>дама бубен</translation>
+        <translation>дамой бубен</translation>
     </message>
     <message>
         <source>King of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>король бубен</translation>
+        <translation>королём бубен</translation>
     </message>
     <message>
         <source>Ace of diamonds</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>туз бубен</translation>
+        <translation>тузом бубен</translation>
     </message>
     <message>
         <source>6 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 треф</translation>
+        <translation>шестёркой треф</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 треф</translation>
+        <translation>семёркой треф</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 треф</translation>
+        <translation>восьмёркой треф</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 треф</translation>
+        <translation>девяткой треф</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 треф</translation>
+        <translation>десяткой треф</translation>
     </message>
     <message>
         <source>Jack of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>валет треф</translation>
+        <translation>валетом треф</translation>
     </message>
     <message>
         <source>Queen of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>дама треф</translation>
+        <translation>дамой треф</translation>
     </message>
     <message>
         <source>King of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>король треф</translation>
+        <translation>королём треф</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>туз треф</translation>
+        <translation>тузом треф</translation>
     </message>
     <message>
         <source>6 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>6 пик</translation>
+        <translation>шестёркой пик</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>7 пик</translation>
+        <translation>семёркой пик</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>8 пик</translation>
+        <translation>восьмёркой пик</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>9 пик</translation>
+        <translation>девяткой пик</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>10 пик</translation>
+        <translation>десяткой пик</translation>
     </message>
     <message>
         <source>Jack of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>валет пик</translation>
+        <translation>валетом пик</translation>
     </message>
     <message>
         <source>Queen of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>дама пик</translation>
+        <translation>дамой пик</translation>
     </message>
     <message>
         <source>King of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>король пик</translation>
+        <translation>королём пик</translation>
     </message>
     <message>
         <source>Ace of spades</source>
         <comment>after with</comment>
         <extracomment>After with: &quot;The computer beats ... with %2.&quot;</extracomment>
-        <translation>туз пик</translation>
+        <translation>тузом пик</translation>
     </message>
     <message>
         <source>6 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 червей</translation>
+        <translation>шестёрка червей</translation>
     </message>
     <message>
         <source>7 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 червей</translation>
+        <translation>семёрка червей</translation>
     </message>
     <message>
         <source>8 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 червей</translation>
+        <translation>восьмёрка червей</translation>
     </message>
     <message>
         <source>9 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 червей</translation>
+        <translation>девятка червей</translation>
     </message>
     <message>
         <source>10 of hearts</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 червей</translation>
+        <translation>десятка червей</translation>
     </message>
     <message>
         <source>J of hearts</source>
@@ -775,31 +775,31 @@
         <source>6 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 бубен</translation>
+        <translation>шестёрка бубен</translation>
     </message>
     <message>
         <source>7 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 бубен</translation>
+        <translation>семёрка бубен</translation>
     </message>
     <message>
         <source>8 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 бубен</translation>
+        <translation>восьмёрка бубен</translation>
     </message>
     <message>
         <source>9 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 бубен</translation>
+        <translation>девятка бубен</translation>
     </message>
     <message>
         <source>10 of diamonds</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 бубен</translation>
+        <translation>десятка бубен</translation>
     </message>
     <message>
         <source>J of diamonds</source>
@@ -829,31 +829,31 @@
         <source>6 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 треф</translation>
+        <translation>шестёрка треф</translation>
     </message>
     <message>
         <source>7 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 треф</translation>
+        <translation>семёрка треф</translation>
     </message>
     <message>
         <source>8 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 треф</translation>
+        <translation>восьмёрка треф</translation>
     </message>
     <message>
         <source>9 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 треф</translation>
+        <translation>девятка треф</translation>
     </message>
     <message>
         <source>10 of clubs</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 треф</translation>
+        <translation>десятка треф</translation>
     </message>
     <message>
         <source>J of clubs</source>
@@ -883,31 +883,31 @@
         <source>6 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>6 пик</translation>
+        <translation>шестёрка пик</translation>
     </message>
     <message>
         <source>7 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>7 пик</translation>
+        <translation>семёрка пик</translation>
     </message>
     <message>
         <source>8 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>8 пик</translation>
+        <translation>восьмёрка пик</translation>
     </message>
     <message>
         <source>9 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>9 пик</translation>
+        <translation>девятка пик</translation>
     </message>
     <message>
         <source>10 of spades</source>
         <comment>wrong-move box</comment>
         <extracomment>In the wrong-move box: write it as named alone, in words.</extracomment>
-        <translation>10 пик</translation>
+        <translation>десятка пик</translation>
     </message>
     <message>
         <source>J of spades</source>
@@ -949,7 +949,7 @@
     <message>
         <source>Try to beat this...</source>
         <extracomment>The hint line, about 150 x 63 pixels, wrapping: the computer has laid a card for you to beat.</extracomment>
-        <translation>Попробуйте побить эту...</translation>
+        <translation>Попробуйте побить эту карту...</translation>
     </message>
     <message>
         <source>Press OK to end your move, or add another card</source>
@@ -1060,17 +1060,17 @@ You see six of your cards at a time. When you hold more, Scroll shows the next s
         <extracomment>How to play, in a scrolled box that wraps: paragraphs separated by an empty line. Use the words of the buttons and of the table as they are translated (Take, OK, Scroll, the master card, the trash).</extracomment>
         <translation>Вы играете против компьютера колодой из 36 карт: от шестёрки до туза в четырёх мастях. Перед каждой игрой колоду тасуют, её нижнюю карту открывают (козырная карта), и её масть — козырь на всю игру. Каждой стороне сдают шесть карт.
 
-Игра идёт раундами. Первый раунд каждой игры ходите вы. Ходящий кладёт карту, а другая сторона бьёт её старшей картой той же масти или, если это не козырь, любым козырем. Козырь бьётся только старшим козырем.
+Игра идёт раундами. В первом раунде каждой игры ходите вы. Тот, кто ходит, кладёт карту, а другая сторона бьёт её старшей картой той же масти или, если это не козырь, любым козырем. Козырь бьётся только старшим козырем.
 
-После первой карты ходящий может подкидывать карты того же достоинства, что уже лежат на столе, до шести карт за раунд, и каждую бьют так же. Чтобы сыграть карту, щёлкните по ней.
+После первой карты тот, кто ходит, может подкидывать карты того же достоинства, что уже лежат на столе, до шести карт за раунд, и каждую бьют так же. Чтобы сыграть карту, щёлкните по ней.
 
-Когда компьютер побьёт ваши карты, нажмите OK, чтобы закончить ход. Если вы не можете или не хотите бить карту компьютера, нажмите «Взять»: вы забираете все карты со стола, и компьютер ходит снова. Если компьютер не побьёт вашу карту, он забирает карты со стола, и вы ходите снова. Когда все карты побиты, они уходят в отбой, и следующий раунд ходит тот, кто отбивался.
+Когда компьютер побьёт ваши карты, нажмите OK, чтобы закончить ход. Если вы не можете или не хотите бить карту компьютера, нажмите «Взять»: вы забираете все карты со стола, и компьютер ходит снова. Если компьютер не побьёт вашу карту, он забирает карты со стола, и вы ходите снова. Когда все карты побиты, они уходят в отбой, и в следующем раунде ходит тот, кто отбивался.
 
-После каждого раунда обе руки добирают из колоды до шести карт, первым — ходивший; после взятия добирает только ходивший. Открытую карту берут последней.
+После каждого раунда обе стороны добирают карты из колоды до шести, первым — тот, кто ходил; если карты забрали со стола, добирает только тот, кто ходил. Открытую карту берут последней.
 
-Когда колода кончилась, побеждает тот, кто первым избавится от карт; если оба избавятся от них в одном раунде, не выигрывает никто. После результата программа завершается.
+Когда колода закончится, выигрывает тот, кто первым избавится от карт; если обе стороны избавятся от них в одном раунде, не выигрывает никто. После объявления результата программа завершается.
 
-Вы видите шесть своих карт за раз. Когда у вас их больше, кнопка «Листать» показывает следующие шесть, а после последних — снова первые шесть.</translation>
+Вы видите сразу шесть своих карт. Когда у вас их больше, кнопка «Листать» показывает следующие шесть, а после последних — снова первые шесть.</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1363,7 @@ with the given filename extension.</source>
     <message>
         <source>&amp;History</source>
         <extracomment>A command of the Help menu: the change log; &amp; marks its key, one per menu.</extracomment>
-        <translation>&amp;История</translation>
+        <translation>&amp;История изменений</translation>
     </message>
     <message>
         <source>&amp;About</source>
