@@ -1068,7 +1068,7 @@ Když počítač přebije tvoje karty, stiskni OK a ukonči tah. Když kartu po�
 
 Po každém kole si obě strany doberou z balíčku karty do šesti, nejdřív ten, kdo vynášel; když si někdo vzal karty ze stolu, dobírá jen ten, kdo vynášel. Otočená karta se dobírá jako poslední.
 
-Když balíček dojde, vyhrává ten, kdo se první zbaví karet; když se jich obě strany zbaví ve stejném kole, nevyhrává nikdo. Po výsledku program skončí.
+Když balíček dojde, vyhrává ten, kdo se první zbaví karet; když se jich obě strany zbaví ve stejném kole, nevyhrává nikdo. Po vyhlášení výsledku program skončí.
 
 Vidíš najednou šest svých karet. Když jich máš víc, Listovat ukáže dalších šest a po posledních znovu prvních šest.</translation>
     </message>

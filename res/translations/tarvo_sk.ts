@@ -1068,7 +1068,7 @@ Keď počítač prebije tvoje karty, stlač OK a ukonči ťah. Keď kartu počí
 
 Po každom kole si obe strany doberú z balíčka karty do šiestich, najprv ten, kto vynášal; keď si niekto zobral karty zo stola, dobiera iba ten, kto vynášal. Otočená karta sa dobiera ako posledná.
 
-Keď sa balíček minie, vyhráva ten, kto sa prvý zbaví kariet; keď sa ich obe strany zbavia v tom istom kole, nevyhráva nikto. Po výsledku sa program skončí.
+Keď sa balíček minie, vyhráva ten, kto sa prvý zbaví kariet; keď sa ich obe strany zbavia v tom istom kole, nevyhráva nikto. Po vyhlásení výsledku sa program skončí.
 
 Vidíš naraz šesť svojich kariet. Keď ich máš viac, Listovať ukáže ďalších šesť a po posledných znova prvých šesť.</translation>
     </message>
