@@ -32,7 +32,11 @@ void Game::PlayDefenceCard(std::uint8_t index) {
     GameState& s = m_state;
     // Nothing unbeaten to lay the card on: the round flow never gets here.
     if (s.m_defenceCount >= s.m_attackCount) return;
-    if (!Beats(s.m_playerHand[index], s.m_attack[s.m_attackCount - 1], s.m_trump)) return;
+    const Card& attack = s.m_attack[s.m_attackCount - 1];
+    if (!Beats(s.m_playerHand[index], attack, s.m_trump)) {
+        m_view.ShowRefusedDefence(s.m_playerHand[index], attack);
+        return;
+    }
 
     LayCard(Side::Player, index, TableRow::Defence);
     s.m_handPage = 0;

@@ -151,6 +151,8 @@ void TableView::ShowTakenTable(Side) {
 
 void TableView::ShowDrawnCards(Side, std::span<const Card>) {}
 
+void TableView::ShowRefusedDefence(const Card&, const Card&) {}
+
 void TableView::ShowWrongMove(const Card& card) {
     char message[100];
     ShowMessage(PutArguments(message, kWrongMoveMessage, {card.rank, card.suit}));

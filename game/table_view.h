@@ -59,6 +59,9 @@ public:
     // The player's card whose rank lies nowhere on the table; by default
     // ShowMessage with kWrongMoveMessage: "Wrong move 7 of hearts".
     virtual void ShowWrongMove(const Card& card);
+    // The player's card, which does not beat attack, the computer's card
+    // left unbeaten: the rules ignore it, and by default nothing is shown.
+    virtual void ShowRefusedDefence(const Card& card, const Card& attack);
 
 protected:
     // Shows picture in the picture control numbered control.

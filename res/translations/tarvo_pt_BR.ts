@@ -51,6 +51,36 @@
         <extracomment>Told to a screen reader at a new game. %1 is the turned-up card, named alone (as the subject).</extracomment>
         <translation>A carta de trunfo é %1.</translation>
     </message>
+    <message>
+        <source>You beat %1 with %2.</source>
+        <extracomment>Told to a screen reader when you beat the computer&apos;s card. %1 is its card as the object, %2 yours after &quot;with&quot;.</extracomment>
+        <translation>Você cobre %1 com %2.</translation>
+    </message>
+    <message>
+        <source>You lead %1.</source>
+        <extracomment>Told to a screen reader when you lead a round. %1 is the card as the object.</extracomment>
+        <translation>Você ataca com %1.</translation>
+    </message>
+    <message>
+        <source>You add %1.</source>
+        <extracomment>Told to a screen reader when you add a card to your attack. %1 is the card as the object.</extracomment>
+        <translation>Você acrescenta %1.</translation>
+    </message>
+    <message>
+        <source>You draw %1.</source>
+        <extracomment>Told to a screen reader when you draw from the deck. %1 lists the cards drawn, each as the object, parted by commas.</extracomment>
+        <translation>Você compra %1.</translation>
+    </message>
+    <message>
+        <source>The %1 does not beat the %2.</source>
+        <extracomment>Told to a screen reader, and only to it, when your card cannot beat the computer&apos;s: %1 is your card as the subject, %2 the computer&apos;s card as the object. The screen shows nothing.</extracomment>
+        <translation>Você não pode cobrir %2 com %1.</translation>
+    </message>
+    <message>
+        <source>Cards %1 to %2 of %3: %4.</source>
+        <extracomment>Told to a screen reader after Scroll: %1 and %2 count the cards now shown from 1 at the start of the hand, %3 is the whole hand, %4 lists the cards shown, each named alone, parted by commas.</extracomment>
+        <translation>Cartas %1 a %2 de %3: %4.</translation>
+    </message>
 </context>
 <context>
     <name>Cards</name>

@@ -6,7 +6,8 @@
 // its place in its row, taken from its side's hand; a take puts exactly
 // the table's cards into the taker's hand; the cards drawn are the last of
 // the drawer's hand; a wrong move names a card of the player's whose rank
-// lies nowhere on the table. That the defaults show what the rules showed
+// lies nowhere on the table; a refused defence card is the player's and
+// does not beat the last attack card, which lies unbeaten. That the defaults show what the rules showed
 // before is held by the other tests of the rules, through their log.
 
 #include <gtest/gtest.h>
@@ -87,8 +88,20 @@ public:
         HeadlessView::ShowWrongMove(card);
     }
 
+    void ShowRefusedDefence(const Card& card, const Card& attack) override {
+        ++m_refused;
+        const HandRef hand = HandOf(m_state, Side::Player);
+        const bool held = std::any_of(hand.cards.begin(), hand.cards.begin() + hand.count,
+                                      [&](const Card& c) { return NameOf(c) == NameOf(card); });
+        const int unbeaten = m_state.m_attackCount - 1;
+        if (!held || m_state.m_defenceCount != unbeaten || unbeaten < 0 ||
+            NameOf(m_state.m_attack[unbeaten]) != NameOf(attack) || Beats(card, attack, m_state.m_trump))
+            Fault("a refused defence named " + NameOf(card) + " on " + NameOf(attack));
+        HeadlessView::ShowRefusedDefence(card, attack);
+    }
+
     std::vector<std::string> m_faults;
-    int m_laid = 0, m_taken = 0, m_drawn = 0, m_wrongMoves = 0;
+    int m_laid = 0, m_taken = 0, m_drawn = 0, m_wrongMoves = 0, m_refused = 0;
 
 private:
     void Fault(const std::string& what) {
@@ -119,6 +132,7 @@ TEST(TableFacts, AgreeWithWhatTheRulesDidOverManyGames) {
     EXPECT_GT(view.m_taken, 100);
     EXPECT_GT(view.m_drawn, 500);
     EXPECT_GT(view.m_wrongMoves, 100);
+    EXPECT_GT(view.m_refused, 100);
 }
 
 }  // namespace

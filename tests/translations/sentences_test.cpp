@@ -87,6 +87,7 @@ const Sentence kSentences[] = {
      [](const Card& card, const Card& other) {
          return News(CTableNews::Action::HandCard, [&](CTableNews& n) {
              n.CardLaid(Side::Player, TableRow::Attack, 0, card);
+             n.Take();
              n.CardLaid(Side::Computer, TableRow::Defence, 0, other);
          });
      }},
@@ -94,8 +95,57 @@ const Sentence kSentences[] = {
      [](const Card& card, const Card& other) {
          return News(CTableNews::Action::HandCard, [&](CTableNews& n) {
              n.CardLaid(Side::Player, TableRow::Attack, 0, other);
+             n.Take();
              n.CardLaid(Side::Computer, TableRow::Defence, 0, card);
          });
+     }},
+    {"you lead", CardRole::Object,
+     [](const Card& card, const Card&) {
+         return News(CTableNews::Action::HandCard,
+                     [&](CTableNews& n) { n.CardLaid(Side::Player, TableRow::Attack, 0, card); });
+     }},
+    {"you add", CardRole::Object,
+     [](const Card& card, const Card& other) {
+         return News(CTableNews::Action::HandCard, [&](CTableNews& n) {
+             n.CardLaid(Side::Player, TableRow::Attack, 0, other);
+             n.CardLaid(Side::Computer, TableRow::Defence, 0, other);
+             n.Take();
+             n.CardLaid(Side::Player, TableRow::Attack, 1, card);
+         });
+     }},
+    {"you beat the computer's card", CardRole::Object,
+     [](const Card& card, const Card& other) {
+         return News(CTableNews::Action::HandCard, [&](CTableNews& n) {
+             n.CardLaid(Side::Computer, TableRow::Attack, 0, card);
+             n.Take();
+             n.CardLaid(Side::Player, TableRow::Defence, 0, other);
+         });
+     }},
+    {"you beat with the card", CardRole::AfterWith,
+     [](const Card& card, const Card& other) {
+         return News(CTableNews::Action::HandCard, [&](CTableNews& n) {
+             n.CardLaid(Side::Computer, TableRow::Attack, 0, other);
+             n.Take();
+             n.CardLaid(Side::Player, TableRow::Defence, 0, card);
+         });
+     }},
+    {"you draw", CardRole::Object,
+     [](const Card& card, const Card& other) {
+         const Card drawn[] = {other, card};
+         return News(CTableNews::Action::Ok, [&](CTableNews& n) { n.CardsDrawn(Side::Player, drawn); });
+     }},
+    {"your card does not beat", CardRole::Alone,
+     [](const Card& card, const Card& other) {
+         return News(CTableNews::Action::HandCard, [&](CTableNews& n) { n.DefenceRefused(card, other); });
+     }},
+    {"the card yours does not beat", CardRole::Object,
+     [](const Card& card, const Card& other) {
+         return News(CTableNews::Action::HandCard, [&](CTableNews& n) { n.DefenceRefused(other, card); });
+     }},
+    {"the page Scroll shows", CardRole::Alone,
+     [](const Card& card, const Card& other) {
+         const Card shown[] = {card, other};
+         return News(CTableNews::Action::Other, [&](CTableNews& n) { n.PageShown(7, 8, 8, shown); });
      }},
     {"the master card", CardRole::Alone,
      [](const Card& card, const Card&) {
@@ -215,6 +265,14 @@ TEST(EnglishSentences, AreAsTheyWere) {
             {"the computer adds", u"The computer adds "_s + said + u"."_s},
             {"the computer beats your card", u"The computer beats "_s + said + u" with 6 of spades."_s},
             {"the computer beats with the card", u"The computer beats 6 of spades with "_s + said + u"."_s},
+            {"you lead", u"You lead "_s + said + u"."_s},
+            {"you add", u"You add "_s + said + u"."_s},
+            {"you beat the computer's card", u"You beat "_s + said + u" with 6 of spades."_s},
+            {"you beat with the card", u"You beat 6 of spades with "_s + said + u"."_s},
+            {"you draw", u"You draw 6 of spades, "_s + said + u"."_s},
+            {"your card does not beat", u"The "_s + said + u" does not beat the 6 of spades."_s},
+            {"the card yours does not beat", u"The 6 of spades does not beat the "_s + said + u"."_s},
+            {"the page Scroll shows", u"Cards 7 to 8 of 8: "_s + said + u", 6 of spades."_s},
             {"the master card", u"The master card is "_s + said + u"."_s},
             {"a picture's name", said},
             {"the wrong-move box", QString::fromStdString(box)},

@@ -438,28 +438,40 @@ TEST_F(TableAccessibility, TheComputersAnswerIsToldOnceTheActionIsOver) {
 
         // Nothing of the computer's beats the King of diamonds.
         driver.ClickPlace(place("King of diamonds"));
-        EXPECT_EQ(notices.Take(), News{u"The computer takes the cards. "
+        EXPECT_EQ(notices.Take(), News{u"You lead King of diamonds. The computer takes the cards. "
+                                       u"You draw Ace of spades. "
                                        u"Computer couldn't beat the cards, so it's again your move"_s});
         driver.ClickPlace(place("6 of spades"));
-        EXPECT_EQ(notices.Take(), News{u"The computer beats 6 of spades with 7 of spades. "
-                                       u"Press OK to end your move, or add another card"_s});
-        // The player's own press tells nothing but what the computer does.
+        EXPECT_EQ(notices.Take(),
+                  News{u"You lead 6 of spades. The computer beats 6 of spades with 7 of spades. "
+                       u"Press OK to end your move, or add another card"_s});
+        // OK tells the cards drawn, then what the computer does.
         driver.ClickButton(kOkButton);
         const QString lead = shown(kAttackPlaces[0]);
-        EXPECT_EQ(notices.Take(), News{u"The computer leads "_s + lead + u". Try to beat this..."_s});
+        EXPECT_EQ(notices.Take(), News{u"You draw King of spades. The computer leads "_s + lead +
+                                       u". Try to beat this..."_s});
         ASSERT_EQ(lead, u"8 of spades"_s) << "the computer leads the rank it holds most of, lowest first";
         driver.ClickPlace(place("9 of spades"));
-        EXPECT_EQ(notices.Take(), News{u"The computer adds 8 of diamonds. Try to beat this..."_s});
+        EXPECT_EQ(
+            notices.Take(),
+            News{
+                u"You beat 8 of spades with 9 of spades. The computer adds 8 of diamonds. Try to beat this..."_s});
         EXPECT_EQ(shown(kAttackPlaces[1]), u"8 of diamonds"_s);
         // Taking tells only the computer's next lead.
         driver.ClickButton(kTakeButton);
         EXPECT_EQ(notices.Take(),
                   News{u"The computer leads "_s + shown(kAttackPlaces[0]) + u". Try to beat this..."_s});
-        // Scroll and a card that does not beat tell nothing.
+        // Scroll tells the cards it shows, and a card that does not beat is
+        // told, though the screen shows nothing of it.
+        const QString before = driver.Snapshot();
         driver.ClickButton(kScrollButton);
         driver.ClickButton(kScrollButton);
         driver.ClickPlace(place("6 of clubs"));
-        EXPECT_EQ(notices.Take(), News{});
+        EXPECT_EQ(driver.Snapshot(), before);
+        EXPECT_EQ(notices.Take(), (News{u"Cards 7 to 8 of 8: King of spades, Ace of spades."_s,
+                                        u"Cards 1 to 6 of 8: 6 of diamonds, 6 of clubs, 8 of spades, "
+                                        u"8 of diamonds, 9 of spades, 10 of clubs."_s,
+                                        u"The 6 of clubs does not beat the 7 of diamonds."_s}));
 
         driver.ChooseMenu(commands::kNewGame);
         EXPECT_EQ(notices.Take(), News{u"The master card is 6 of spades. Your move..."_s});

@@ -3,6 +3,8 @@
 
 #include "ui/table/table_dlg.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
@@ -86,6 +88,7 @@ void CTableDlg::PlayCommand(int id) {
     switch (id) {
     case controls::kScrollButton:
         m_game.OnScroll();
+        TellPage();
         break;
     case controls::kOkButton:
         m_game.OnOkButton();
@@ -216,6 +219,27 @@ QString CTableDlg::NameOf(Picture picture) const {
 void CTableDlg::ShowLaidCard(Side side, TableRow row, int k, const Card& card) {
     TableView::ShowLaidCard(side, row, k, card);
     m_news.CardLaid(side, row, k, card);
+}
+
+void CTableDlg::ShowDrawnCards(Side side, std::span<const Card> cards) {
+    TableView::ShowDrawnCards(side, cards);
+    m_news.CardsDrawn(side, cards);
+}
+
+void CTableDlg::ShowRefusedDefence(const Card& card, const Card& attack) {
+    TableView::ShowRefusedDefence(card, attack);
+    m_news.DefenceRefused(card, attack);
+}
+
+// The places away from the focus changed to the page Scroll turned to.
+void CTableDlg::TellPage() {
+    const GameState& s = m_gameState;
+    const auto places = static_cast<int>(controls::kPlayerPlaces.size());
+    const int first = s.m_handPage * places;
+    const int last = std::min<int>(first + places, s.m_playerCount);
+    if (last <= first) return;
+    m_news.PageShown(first + 1, last, s.m_playerCount,
+                     std::span<const Card>(&s.m_playerHand[first], static_cast<std::size_t>(last - first)));
 }
 
 void CTableDlg::ShowTakenTable(Side taker) {

@@ -41,6 +41,8 @@ public:
     void ShowLaidCard(Side side, TableRow row, int k, const Card& card) override;
     void ShowTakenTable(Side taker) override;
     void ShowWrongMove(const Card& card) override;
+    void ShowDrawnCards(Side side, std::span<const Card> cards) override;
+    void ShowRefusedDefence(const Card& card, const Card& attack) override;
 
 protected:
     void OnInitDialog() override;
@@ -63,6 +65,7 @@ private:
     QString NameOf(Picture picture) const;
     void PlayCommand(int id);
     void TellNews();
+    void TellPage();
     void OnHistory();
     void OnAbout();
 
