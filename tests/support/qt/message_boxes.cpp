@@ -13,7 +13,8 @@ SeenBox CloseByOk(QMessageBox* box) {
     QWidget* owner = box->parentWidget();
     SeenBox seen{
         true,        box->text(), box->windowTitle(),          static_cast<int>(box->buttons().size()),
-        box->icon(), owner,       owner && owner->isVisible(), QWidget::mouseGrabber()};
+        box->icon(), owner,       owner && owner->isVisible(), QWidget::mouseGrabber(),
+        QString()};
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         seen.spoken = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
