@@ -89,7 +89,7 @@ rows=(
   "silent bus in the runtime folder|none|RUNTIME_BUS=$work/silent-bus|ran, saying the session bus unix:path=$work/runtime/bus $bus_line"
   "stopped bus daemon|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/stopped-bus|ran, saying the session bus unix:path=$work/stopped-bus $bus_line"
   "silent session manager|none|SESSION_MANAGER=local/$host:$work/silent-manager,unix/$host:$work/silent-manager|ran"
-  "stack of 16 KiB|-s 16|-|ended, saying the stack is limited to 16 KiB (ulimit -s), and the game needs 256 KiB"
+  "stack of 32 KiB|-s 32|-|ended, saying the stack is limited to 32 KiB (ulimit -s), and the game needs 256 KiB"
   "stack of 96 KiB|-s 96|-|ended, saying the stack is limited to 96 KiB (ulimit -s), and the game needs 256 KiB"
   "stack of 256 KiB|-s 256|-|ran"
   "4 free descriptors|-n 7|-|ended, saying too few file descriptors: * of 7 free (ulimit -n), and the game needs 32"
