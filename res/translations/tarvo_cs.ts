@@ -54,27 +54,27 @@
     <message>
         <source>You beat %1 with %2.</source>
         <extracomment>Told to a screen reader when you beat the computer&apos;s card. %1 is its card as the object, %2 yours after &quot;with&quot;.</extracomment>
-        <translation>Přebíjíš kartu %1 kartou %2.</translation>
+        <translation>Přebíjíš %1 %2.</translation>
     </message>
     <message>
         <source>You lead %1.</source>
         <extracomment>Told to a screen reader when you lead a round. %1 is the card as the object.</extracomment>
-        <translation>Vynášíš kartu %1.</translation>
+        <translation>Vynášíš %1.</translation>
     </message>
     <message>
         <source>You add %1.</source>
         <extracomment>Told to a screen reader when you add a card to your attack. %1 is the card as the object.</extracomment>
-        <translation>Přikládáš kartu %1.</translation>
+        <translation>Přikládáš %1.</translation>
     </message>
     <message>
         <source>You draw %1.</source>
         <extracomment>Told to a screen reader when you draw from the deck. %1 lists the cards drawn, each as the object, parted by commas.</extracomment>
-        <translation>Bereš si z balíčku: %1.</translation>
+        <translation>Bereš si z balíčku %1.</translation>
     </message>
     <message>
         <source>The %1 does not beat the %2.</source>
         <extracomment>Told to a screen reader, and only to it, when your card cannot beat the computer&apos;s: %1 is your card as the subject, %2 the computer&apos;s card as the object. The screen shows nothing.</extracomment>
-        <translation>Karta %1 nepřebije kartu %2.</translation>
+        <translation>%1 nepřebije %2.</translation>
     </message>
     <message>
         <source>Cards %1 to %2 of %3: %4.</source>
