@@ -38,10 +38,12 @@ deb: deps
 	tools/build-deb $(DEB_OUT) $(JOBS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# One leak of Qt's is suppressed, by name: Qt 6.4's accessibility bridge
-# never frees its copies of the key events it sent to a listening assistive
-# technology that did not answer in time (see the file for the whole cause);
-# shell.listener_play plays a game under such a listener.
+# Three leaks of the libraries are suppressed, by name, each with its
+# version and cause in the file: Qt 6.4's accessibility bridge never frees
+# its copies of the key events it sent to a listening assistive technology
+# that did not answer in time (shell.listener_play plays a game under such a
+# listener); fontconfig 2.14 leaks while it parses some configurations; and
+# libdbus 1.14 keeps a connection's buffer to the end.
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/shell/lsan_suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
