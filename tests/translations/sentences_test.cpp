@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, RomanceNames, ::testing::ValuesIn([] {
                          });
 
 // The English the rules and the screen reader had before the cards were
-// named whole: the spec's box, the rank in words where it is a letter.
+// named whole: the English box as the rules give it, the rank in words where it is a letter.
 TEST(EnglishSentences, AreAsTheyWere) {
     const std::map<std::string, std::string> words = {
         {"J", "Jack"}, {"Q", "Queen"}, {"K", "King"}, {"A", "Ace"}};
