@@ -7,6 +7,7 @@
 // leaves every text as it is written.
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -62,8 +63,13 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         // The one translation named for its country, as is Qt's own.
         {"Brazilian Portuguese", {QStringLiteral("pt-BR"), QStringLiteral("pt")}, "pt_BR"},
         // The lists below are as QLocale::uiLanguages gives them for LANGUAGE
-        // or LANG. European Portuguese reads the Brazilian translation.
-        {"European Portuguese", {QStringLiteral("pt-PT"), QStringLiteral("pt-Latn-PT")}, "pt_BR"},
+        // or LANG.
+        {"European Portuguese", {QStringLiteral("pt-PT"), QStringLiteral("pt-Latn-PT")}, "pt_PT"},
+        // Singapore writes Simplified Chinese, as China does, and reads its
+        // translation.
+        {"Singapore Chinese",
+         {QStringLiteral("zh-SG"), QStringLiteral("zh-Hans-SG")},
+         Shipped(QStringLiteral("zh_CN")) ? "zh_CN" : nullptr},
         // Qt lists the C locale after a code it does not know: passed over too.
         {"a code Qt does not know, then Polish",
          {QStringLiteral("csb"), QStringLiteral("C"), QStringLiteral("pl"), QStringLiteral("pl-PL")},
@@ -91,11 +97,16 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
             EXPECT_EQ(qtCancel, english) << c.name;
             continue;
         }
-        // The program's own translation and Qt's, both in that language.
+        // The program's own translation and Qt's, both in that language; Qt's
+        // may be for another country of it (Brazilian for European Portuguese).
         EXPECT_EQ(installed.size(), 2) << c.name << ": " << installed.join(u' ').toStdString();
-        EXPECT_TRUE(std::all_of(
-            installed.begin(), installed.end(),
-            [&](const QString& language) { return language.startsWith(QLatin1String(c.spoken)); }))
+        EXPECT_TRUE(installed.contains(QLatin1String(c.spoken)))
+            << c.name << ": " << installed.join(u' ').toStdString();
+        EXPECT_TRUE(std::all_of(installed.begin(), installed.end(),
+                                [&](const QString& language) {
+                                    return QLocale(language).language() ==
+                                           QLocale(QLatin1String(c.spoken)).language();
+                                }))
             << c.name << ": " << installed.join(u' ').toStdString();
         EXPECT_NE(qtCancel, english) << c.name;
     }

@@ -24,7 +24,7 @@ CASES = [
     ('French by LC_ALL', {'LC_ALL': 'fr_FR.UTF-8', 'LANG': 'de_DE.UTF-8'}, 'fr'),
     ('French after a language without a translation', {'LANGUAGE': 'sw:fr:de', 'LANG': 'C'}, 'fr'),
     ('Polish after a code Qt does not know', {'LANGUAGE': 'csb:pl', 'LANG': 'C'}, 'pl'),
-    ('European Portuguese reads Brazilian', {'LANG': 'pt_PT.UTF-8'}, 'pt_BR'),
+    ('European Portuguese', {'LANG': 'pt_PT.UTF-8'}, 'pt_PT'),
     ('C', {'LANG': 'C'}, None),
     ('British English', {'LANG': 'en_GB.UTF-8'}, None),
     ('English before German', {'LANGUAGE': 'en:de', 'LANG': 'de_DE.UTF-8'}, None),

@@ -28,17 +28,29 @@ bool IsUnknown(const QString& language) {
     return !IsPlainC(language) && QLocale(language).language() == QLocale::C;
 }
 
-// The translation shipped for another country of the same language in the
-// same script: European Portuguese reads the Brazilian one better than
+// The translation in folder for another country of the same language in
+// the same script: Singapore reads the Simplified Chinese one better than
 // English. Empty when there is none.
-QString KinOf(const QString& language) {
+QString KinOf(const QString& language, const QString& folder, const QString& prefix) {
     const QLocale wanted(language);
-    for (QString file : QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")})) {
+    for (QString file : QDir(folder).entryList({prefix + QStringLiteral("*.qm")})) {
         file.chop(3);
-        const QLocale shipped(file.mid(kPrefix.size()));
+        const QLocale shipped(file.mid(prefix.size()));
         if (shipped.language() == wanted.language() && shipped.script() == wanted.script()) return file;
     }
     return {};
+}
+
+// Loads translator from folder for language, or for its kin there.
+bool LoadOrKin(QTranslator& translator, const QString& language, const QString& folder,
+               const QString& prefix) {
+    // "de-AT" is looked for as <prefix>de_AT.qm, then <prefix>de.qm.
+    QString name = language;
+    name.replace(u'-', u'_');
+    // A language just added and not begun yet has a translation with nothing in it.
+    if (translator.load(prefix + name, folder) && !translator.isEmpty()) return true;
+    const QString kin = KinOf(language, folder, prefix);
+    return !kin.isEmpty() && translator.load(kin, folder) && !translator.isEmpty();
 }
 
 // The scripts a desktop may have no font for. Without one, fontconfig
@@ -68,15 +80,7 @@ bool HasFontFor(const QLocale& language) {
 // Loads the program's translation for language, or for its kin.
 std::unique_ptr<QTranslator> ProgramTranslation(QCoreApplication& app, const QString& language) {
     auto program = std::make_unique<QTranslator>(&app);
-    // "de-AT" is looked for as tarvo_de_AT.qm, then tarvo_de.qm.
-    QString name = language;
-    name.replace(u'-', u'_');
-    // A language just added and not begun yet has a translation with nothing in it.
-    if (program->load(kPrefix + name, kFolder) && !program->isEmpty()) return program;
-    if (const QString kin = KinOf(language);
-        !kin.isEmpty() && program->load(kin, kFolder) && !program->isEmpty())
-        return program;
-    return nullptr;
+    return LoadOrKin(*program, language, kFolder, kPrefix) ? std::move(program) : nullptr;
 }
 
 }  // namespace
@@ -96,10 +100,11 @@ void InstallTranslations(QCoreApplication& app, const QStringList& languages) {
         std::unique_ptr<QTranslator> program = ProgramTranslation(app, language);
         if (!program || !HasFontFor(QLocale(program->language()))) continue;
         // Qt's texts (the buttons of a message box, a text's context menu) in
-        // the language the program speaks, which the translation names.
+        // the language the program speaks, which the translation names: Qt
+        // has Brazilian Portuguese for a European Portuguese window.
         auto qt = std::make_unique<QTranslator>(&app);
-        if (qt->load(QStringLiteral("qtbase_") + program->language(),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (LoadOrKin(*qt, program->language(), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                      QStringLiteral("qtbase_")))
             QCoreApplication::installTranslator(qt.release());
         const QLocale spoken(program->language());
         QCoreApplication::installTranslator(program.release());
