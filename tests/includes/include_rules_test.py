@@ -24,6 +24,9 @@ HOUSE = {
     "ui/pictures/picture_cache.cpp": '#include "render/svg_pixels.h"\n#include <QPixmap>\n',
     "ui/dialog_layer/picture_ctrl.cpp": '#include "ui/pictures/picture_cache.h"\n#include "res/dialogs/x.h"\n',
     "ui/table/table_dlg.cpp": '#include "ui/dialog_layer/dialog.h"\n#include "game/game.h"\n',
+    "ui/accessibility/button_accessible.cpp": '#include "ui/dialog_layer/dialog.h"\n#include <QAccessibleWidget>\n',
+    "ui/accessibility/notice_accessible.cpp": '#include "ui/table/news_notice.h"\n',
+    "ui/app/main.cpp": '#include "ui/accessibility/accessibility.h"\n#include "ui/table/table_dlg.h"\n',
     "tests/ui/table_test.cpp": ('#include "ui/table/table_dlg.h"\n#include "tests/support/x.h"\n'
                                 '#include <gtest/gtest.h>\n#include "table_test.moc"\n'),
     "bench/engine/table.h": '#include "tests/support/random_player.h"\n',
@@ -65,6 +68,10 @@ class IncludeRules(unittest.TestCase):
              {"ui__pictures__picture_cache.cpp": '#include "ui/dialog_layer/picture_ctrl.h"\n'},
              "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
              "ui/pictures -> ui/dialog_layer (ui/pictures/picture_cache.cpp:1)"),
+            ("a window installing its own accessibility",
+             {"ui__dialog_layer__dialog.cpp": '#include "ui/accessibility/button_accessible.h"\n'},
+             "a circle of folders: ui/accessibility -> ui/dialog_layer (ui/accessibility/button_accessible.cpp:1), "
+             "ui/dialog_layer -> ui/accessibility (ui/dialog_layer/dialog.cpp:1)"),
             ("a circle of three rooms", {"ui__pictures__picture_cache.cpp": '#include "ui/table/picture_store.h"\n'},
              "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
              "ui/pictures -> ui/table (ui/pictures/picture_cache.cpp:1), "

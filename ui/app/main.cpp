@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "ui/accessibility/accessibility.h"
 #include "ui/app/command_line.h"
 #include "ui/app/font_configuration.h"
 #include "ui/app/game_app.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     // one is the dearest part of making the bar).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     CGameApp app(argc, argv);
+    InstallAccessibility();
     noSessionManager.reset();
     startUp.Release();
     // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.

@@ -4,7 +4,6 @@
 #include "ui/dialog_layer/dialog.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -20,12 +19,9 @@
 #include <QWindow>
 
 #include "res/menu/menu_template.h"
-#include "ui/dialog_layer/button_accessible.h"
 #include "ui/dialog_layer/input_gate.h"
-#include "ui/dialog_layer/menu_item_accessible.h"
 #include "ui/dialog_layer/mnemonic_text.h"
 #include "ui/dialog_layer/picture_ctrl.h"
-#include "ui/dialog_layer/screen_pixels.h"
 #include "ui/dialog_layer/window_actions.h"
 #include "ui/dialog_layer/window_keys.h"
 
@@ -128,10 +124,6 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(p
     setWindowTitle(TemplateText(dialog.context, dialog.title));
     HoldWindowActions(this);
     KeepKeysWithTheModalWindow();
-    static const bool accessible =
-        (QAccessible::installFactory(ButtonAccessible), QAccessible::installFactory(MenuItemAccessible),
-         QAccessible::installFactory(ScreenPixelsAccessible), true);
-    Q_UNUSED(accessible);
 }
 
 void CDialog::Create() {

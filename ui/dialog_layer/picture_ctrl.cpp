@@ -3,13 +3,11 @@
 
 #include "ui/dialog_layer/picture_ctrl.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "res/dialogs/dialog_template.h"
 #include "ui/dialog_layer/input_gate.h"
-#include "ui/dialog_layer/picture_accessible.h"
 #include "ui/pictures/picture_cache.h"
 #include "ui/pictures/place_borders.h"
 
@@ -19,8 +17,6 @@ CPictureCtrl::CPictureCtrl(unsigned styles, QWidget* parent) : QWidget(parent), 
     // A place paints its whole rectangle, so a place set later covers
     // its neighbour instead of showing it through.
     setAutoFillBackground(true);
-    static const bool accessible = (QAccessible::installFactory(PictureAccessible), true);
-    Q_UNUSED(accessible);
 }
 
 void CPictureCtrl::ShowPixmap(const QPixmap& pixmap, const QString& name) {

@@ -8,7 +8,7 @@
 // name, and, with the notify style, reports single clicks: the second
 // click of a double click is not a click. Screen readers see it as a
 // graphic with its name and description; one that reports clicks offers
-// the press action.
+// the press action (ui/accessibility/picture_accessible.h).
 
 #include <QElapsedTimer>
 #include <QPixmap>

@@ -6,8 +6,9 @@
 // CNewsNotice: tells a screen reader a piece of news, whatever holds the
 // focus. Screen readers present a notification as it appears; this one is
 // no widget and takes no room on screen: its text is its accessible name,
-// and it appears anew for each piece of news. Qt 6.4 has no announcement
-// of its own.
+// and it appears anew for each piece of news (its interface:
+// ui/accessibility/notice_accessible.h). Qt 6.4 has no announcement of
+// its own.
 //
 // It stands under the application, beside the windows rather than in
 // one: a screen reader tells a notice inside a dialog with the whole

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/qt/offscreen.h"
+#include "ui/accessibility/accessibility.h"
 
 int main(int argc, char* argv[]) {
     PrepareOffscreen();
     QApplication app(argc, argv);
+    InstallAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

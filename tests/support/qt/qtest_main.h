@@ -7,13 +7,15 @@
 #include <QTest>
 
 #include "tests/support/qt/offscreen.h"
+#include "ui/accessibility/accessibility.h"
 
 // The main of a Qt Test program: its one test class run offscreen under an
-// application of class App.
+// application of class App, with the accessibility the program installs.
 template <class Test, class App = QApplication>
 int RunOffscreenTest(int argc, char** argv) {
     PrepareOffscreen();
     App app(argc, argv);
+    InstallAccessibility();
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

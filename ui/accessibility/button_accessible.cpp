@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/button_accessible.h"
+#include "ui/accessibility/button_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QPushButton>
 
-#include "ui/dialog_layer/accessible_factory.h"
+#include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/screen_pixels.h"
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
-#include "ui/dialog_layer/screen_pixels.h"
 
 namespace {
 

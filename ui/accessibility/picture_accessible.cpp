@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/picture_accessible.h"
+#include "ui/accessibility/picture_accessible.h"
 
 #include <QAccessibleWidget>
 
-#include "ui/dialog_layer/accessible_factory.h"
+#include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/screen_pixels.h"
 #include "ui/dialog_layer/picture_ctrl.h"
-#include "ui/dialog_layer/screen_pixels.h"
 
 namespace {
 

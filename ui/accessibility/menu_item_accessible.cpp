@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/menu_item_accessible.h"
+#include "ui/accessibility/menu_item_accessible.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -11,11 +11,11 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "ui/dialog_layer/accessible_factory.h"
+#include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/screen_pixels.h"
 #include "ui/dialog_layer/dialog.h"
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
-#include "ui/dialog_layer/screen_pixels.h"
 
 namespace {
 

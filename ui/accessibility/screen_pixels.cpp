@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialog_layer/screen_pixels.h"
+#include "ui/accessibility/screen_pixels.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
