@@ -15,16 +15,16 @@ namespace {
 
 // An element's text, a character the file cannot hold as it is written as
 // <byte value="xd"/>.
-QByteArray ReadText(QXmlStreamReader& xml) {
+QString ReadText(QXmlStreamReader& xml, QLatin1String element) {
     QString text;
-    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("source")) {
+    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element) {
         if (xml.isCharacters())
             text += xml.text();
         else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
             text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
         if (xml.atEnd()) break;
     }
-    return text.toUtf8();
+    return text;
 }
 
 }  // namespace
@@ -43,9 +43,27 @@ std::vector<SourceText> ReadSourceTexts(const QString& path) {
         else if (xml.name() == QLatin1String("message"))
             counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         else if (xml.name() == QLatin1String("source"))
-            texts.push_back({context, ReadText(xml), counted});
+            texts.push_back({context, ReadText(xml, QLatin1String("source")).toUtf8(), counted});
     }
     return texts;
+}
+
+QStringList ReadTranslations(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList translations;
+    bool counted = false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message"))
+            counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("numerusform"))
+            translations << ReadText(xml, QLatin1String("numerusform"));
+        else if (xml.name() == QLatin1String("translation") && !counted)
+            translations << ReadText(xml, QLatin1String("translation"));
+    }
+    return translations;
 }
 
 std::vector<QString> TranslatedLanguages() {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +18,9 @@ struct SourceText {
 
 // The texts of the translation file at path; empty when it cannot be read.
 std::vector<SourceText> ReadSourceTexts(const QString& path);
+
+// Every translation of the file at path, each plural form apart.
+QStringList ReadTranslations(const QString& path);
 
 // The languages the program has a translation for, as their files name
 // them ("de", "pt_BR"), from its resources.
