@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The two entry points of the README: `make run` and `make test`.
-BUILD ?= build
+# The two entry points of the README: `make run` and `make test`. Each
+# build folder is a preset of CMakePresets.json: build/ (default),
+# build-asan/, build-fuzz/ and build-bench/.
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
@@ -17,16 +18,16 @@ deb: DEPS = package
 .PHONY: run test deps configure build deb
 
 run: build
-	$(BUILD)/ui/app/tarvo
+	build/ui/app/tarvo
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DTARVO_WERROR=$(WERROR) -DBUILD_TESTING=$(TESTING)
+	cmake --preset default -DTARVO_WERROR=$(WERROR) -DBUILD_TESTING=$(TESTING)
 
 deps:
 	tools/install-deps $(DEPS)
@@ -38,29 +39,26 @@ deb: deps
 	tools/build-deb $(DEB_OUT) $(JOBS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Three leaks of the libraries are suppressed, by name, each with its
-# version and cause in the file: Qt 6.4's accessibility bridge never frees
-# its copies of the key events it sent to a listening assistive technology
-# that did not answer in time (shell.listener_play plays a game under such a
-# listener); fontconfig 2.14 leaks while it parses some configurations; and
-# libdbus 1.14 keeps a connection's buffer to the end.
-SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/shell/lsan_suppressions.txt:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-
+# The asan preset runs the build and the tests with leak detection on and
+# three leaks of the libraries suppressed, by name, each with its version
+# and cause in tests/shell/lsan_suppressions.txt: Qt 6.4's accessibility
+# bridge never frees its copies of the key events it sent to a listening
+# assistive technology that did not answer in time (shell.listener_play
+# plays a game under such a listener); fontconfig 2.14 leaks while it
+# parses some configurations; and libdbus 1.14 keeps a connection's buffer
+# to the end.
 .PHONY: sanitize fuzz
 sanitize: deps
-	cmake -S . -B build-asan -G Ninja -DTARVO_WERROR=$(WERROR) -DTARVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-	$(SAN_ENV) cmake --build build-asan -j $(JOBS)
-	cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+	cmake --preset asan -DTARVO_WERROR=$(WERROR)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 # A fixed-time run of the engine fuzzer from the corpus in the repo. What it
 # finds is written to build-fuzz/, never into the repo.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTARVO_FUZZ=ON \
-		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
-	cmake --build build-fuzz --target engine_fuzzer
+	cmake --preset fuzz
+	cmake --build --preset fuzz
 	mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/engine_fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
 		build-fuzz/corpus tests/fuzz/corpus
@@ -83,8 +81,8 @@ BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 BENCH_CPUS ?= $(shell n=$$(nproc); if [ $$n -gt 2 ]; then echo $$((n - 2))-$$((n - 1)); else echo 0-$$((n - 1)); fi)
 .PHONY: bench
 bench: deps
-	$(DEB_FLAGS) cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-bench --target tarvo tarvo_engine_bench startup_bench empty_dialog_probe
+	$(DEB_FLAGS) cmake --preset bench
+	cmake --build --preset bench
 	build-bench/bench/engine/tarvo_engine_bench
 	env -u LANGUAGE -u LC_ALL LC_MESSAGES=C.UTF-8 QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
 		xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
@@ -95,4 +93,4 @@ bench: deps
 ORCA_GAMES ?= 1
 .PHONY: orca
 orca: build
-	tests/orca/orca_game.py $(BUILD)/ui/app/tarvo $(ORCA_GAMES)
+	tests/orca/orca_game.py build/ui/app/tarvo $(ORCA_GAMES)
