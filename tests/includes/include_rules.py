@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks the house as the includes of its C++ sources draw it.
+"""Checks the house as the includes of its C++ sources and the links of
+its CMake files draw it.
 
 Usage: include_rules.py ROOT. Prints every broken rule and exits with
 status 1 if there is any. A folder is the folder a file lies in
-(ui/table); it reaches the folders of what it includes, and theirs.
+(ui/table), or that of the CMakeLists.txt that makes a target; it reaches
+the folders of what it includes and of the targets it links, and theirs.
 
 - Every include of the project's own is written from the project root;
   only the files moc writes are included by their own name.
-- game/ includes nothing outside game/ but the standard library.
-- render/, the bottom, includes nothing of the project outside itself.
+- game/ includes nothing outside game/ but the standard library, and
+  links nothing outside game/.
+- render/, the bottom, includes and links nothing of the project outside
+  itself.
 - res/ reaches nothing in ui/, not even through another folder.
 - The program (game/, render/, res/, ui/) reaches nothing of tests/ or
   bench/.
@@ -37,6 +41,13 @@ unordered_map unordered_set utility valarray variant vector version
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
+# The commands that make a target, named by their first argument.
+TARGET_COMMANDS = {"add_executable", "add_library", "qt_add_executable", "qt_add_library", "qt_add_plugin"}
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES",
+                 "debug", "optimized", "general"}
+# CMake's bracket arguments and comments: [[...]], [=[...]=], #[[...]].
+BRACKET = re.compile(r"\[(=*)\[")
+
 
 def includes(text):
     """[(line number, quoted, name)] of the file's includes."""
@@ -45,6 +56,83 @@ def includes(text):
         match = INCLUDE.match(line)
         if match:
             found.append((row + 1, match.group(1) == '"', match.group(2)))
+    return found
+
+
+def commands(text):
+    """[(line number, name, arguments)] of a CMake file's commands, the
+    arguments unquoted and the comments gone."""
+    found, at, end = [], 0, len(text)
+
+    def bracket_end(start):
+        match = BRACKET.match(text, start)
+        close = text.find("]" + match.group(1) + "]", match.end())
+        return end if close < 0 else close + len(match.group(1)) + 2
+
+    def comment_end(start):
+        if BRACKET.match(text, start + 1):
+            return bracket_end(start + 1)
+        close = text.find("\n", start)
+        return end if close < 0 else close
+
+    while at < end:
+        if text[at] == "#":
+            at = comment_end(at)
+            continue
+        name = re.compile(r"[A-Za-z_]\w*\s*\(").match(text, at)
+        if not name:
+            at += 1
+            continue
+        row = text.count("\n", 0, at) + 1
+        arguments, depth, at = [], 1, name.end()
+        while at < end and depth > 0:
+            char = text[at]
+            if char.isspace():
+                at += 1
+            elif char == "#":
+                at = comment_end(at)
+            elif char in "()":
+                depth += 1 if char == "(" else -1
+                at += 1
+            elif char == '"':
+                close = at + 1
+                while close < end and text[close] != '"':
+                    close += 2 if text[close] == "\\" else 1
+                arguments.append(text[at + 1:close])
+                at = close + 1
+            elif BRACKET.match(text, at):
+                close = bracket_end(at)
+                arguments.append(text[at:close])
+                at = close
+            else:
+                word = re.compile(r'[^\s()#"]+').match(text, at)
+                arguments.append(word.group(0))
+                at = word.end()
+        found.append((row, name.group(0).rstrip("( \t\n").lower(), arguments))
+    return found
+
+
+def links(files):
+    """[(folder, folder of the linked target or None, linked name, where)]
+    of every library a target_link_libraries names. A target lies in the
+    folder of the CMakeLists.txt that makes it; one made inside a function
+    of its folder, whose name is not written out, lies where it is linked."""
+    made, calls = {}, []
+    for path in sorted(files):
+        if os.path.basename(path) != "CMakeLists.txt":
+            continue
+        folder = os.path.dirname(path)
+        for row, name, arguments in commands(files[path]):
+            if name in TARGET_COMMANDS and arguments:
+                made[arguments[0]] = folder
+            elif name == "target_link_libraries" and arguments:
+                calls.append((folder, f"{path}:{row}", arguments))
+    found = []
+    for folder, where, arguments in calls:
+        source = made.get(arguments[0], folder)
+        for linked in arguments[1:]:
+            if linked not in LINK_KEYWORDS and not linked.startswith("$"):
+                found.append((source, made.get(linked), linked, where))
     return found
 
 
@@ -82,6 +170,15 @@ def edges(files):
             if target != folder:
                 graph[folder].setdefault(target, where)
                 graph.setdefault(target, {})
+    for folder, target, name, where in links(files):
+        graph.setdefault(folder, {})
+        if top_of(folder) == "game" and (target is None or top_of(target) != "game"):
+            problems.append(f"{where}: game/ links {name}")
+        if top_of(folder) == "render" and target is not None and top_of(target) != "render":
+            problems.append(f"{where}: render/ links {name}")
+        if target is not None and target != folder:
+            graph[folder].setdefault(target, where)
+            graph.setdefault(target, {})
     return graph, problems
 
 
@@ -141,7 +238,7 @@ def sources(root):
         for base, dirs, names in os.walk(os.path.join(root, folder)):
             dirs[:] = sorted(d for d in dirs if d not in ("corpus", "__pycache__"))
             for name in sorted(names):
-                if name.endswith((".cpp", ".h")):
+                if name.endswith((".cpp", ".h")) or name == "CMakeLists.txt":
                     path = os.path.join(base, name)
                     with open(path, encoding="utf-8") as f:
                         files[os.path.relpath(path, root).replace(os.sep, "/")] = f.read()

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tarvo authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the check of the include rules finds in a small house, and what it
-lets stand."""
+"""What the check of the include rules finds in a small house, by its
+includes and by its links, and what it lets stand."""
 
 import os
 import sys
@@ -24,12 +24,28 @@ HOUSE = {
     "ui/pictures/picture_cache.cpp": '#include "render/svg_pixels.h"\n#include <QPixmap>\n',
     "ui/dialog_layer/picture_ctrl.cpp": '#include "ui/pictures/picture_cache.h"\n#include "res/dialogs/x.h"\n',
     "ui/table/table_dlg.cpp": '#include "ui/dialog_layer/dialog.h"\n#include "game/game.h"\n',
-    "ui/accessibility/button_accessible.cpp": '#include "ui/dialog_layer/dialog.h"\n#include <QAccessibleWidget>\n',
-    "ui/accessibility/notice_accessible.cpp": '#include "ui/table/news_notice.h"\n',
-    "ui/app/main.cpp": '#include "ui/accessibility/accessibility.h"\n#include "ui/table/table_dlg.h"\n',
     "tests/ui/table_test.cpp": ('#include "ui/table/table_dlg.h"\n#include "tests/support/x.h"\n'
                                 '#include <gtest/gtest.h>\n#include "table_test.moc"\n'),
     "bench/engine/table.h": '#include "tests/support/random_player.h"\n',
+    "game/CMakeLists.txt": "add_library(tarvo_game STATIC game.cpp)\n",
+    "render/CMakeLists.txt": "add_library(tarvo_render STATIC svg_pixels.cpp)\ntarget_link_libraries(tarvo_render PUBLIC Qt6::Gui)\n",
+    "res/CMakeLists.txt": ("add_library(tarvo_res STATIC)\n"
+                           "# tarvo_dialog (ui/dialog_layer) builds windows: target_link_libraries(tarvo_res tarvo_dialog)\n"),
+    "ui/pictures/CMakeLists.txt": ("add_library(tarvo_pictures STATIC picture_cache.cpp)\n"
+                                   "target_link_libraries(tarvo_pictures PUBLIC Qt6::Widgets PRIVATE tarvo_res)\n"),
+    "ui/dialog_layer/CMakeLists.txt": ("add_library(tarvo_dialog STATIC picture_ctrl.cpp)\n"
+                                       'target_link_libraries(tarvo_dialog\n  PUBLIC tarvo_res "Qt6::Widgets"\n'
+                                       "  PRIVATE tarvo_pictures)\n"),
+    "ui/table/CMakeLists.txt": ("add_library(tarvo_table STATIC table_dlg.cpp)\n"
+                                "target_link_libraries(tarvo_table PUBLIC tarvo_dialog tarvo_game)\n"),
+    "tests/support/CMakeLists.txt": ("add_library(tarvo_test_support STATIC x.cpp)\n"
+                                     "target_link_libraries(tarvo_test_support PUBLIC tarvo_game)\n"),
+    "tests/ui/CMakeLists.txt": ("function(ui_test name)\n  qt_add_executable(${name} ${name}.cpp)\n"
+                                "  target_link_libraries(${name} PRIVATE tarvo_table tarvo_test_support GTest::gtest)\n"
+                                "endfunction()\nui_test(table_test)\n"
+                                'file(WRITE screens.json [=[{"screens": ["(", "#"]}]=])\n'
+                                'add_test(NAME ui.x COMMAND table_test "--filter=)")\n'
+                                "target_link_libraries(table_test PRIVATE tarvo_render)\n"),
 }
 
 
@@ -68,13 +84,33 @@ class IncludeRules(unittest.TestCase):
              {"ui__pictures__picture_cache.cpp": '#include "ui/dialog_layer/picture_ctrl.h"\n'},
              "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
              "ui/pictures -> ui/dialog_layer (ui/pictures/picture_cache.cpp:1)"),
-            ("a window installing its own accessibility",
-             {"ui__dialog_layer__dialog.cpp": '#include "ui/accessibility/button_accessible.h"\n'},
-             "a circle of folders: ui/accessibility -> ui/dialog_layer (ui/accessibility/button_accessible.cpp:1), "
-             "ui/dialog_layer -> ui/accessibility (ui/dialog_layer/dialog.cpp:1)"),
             ("a circle of three rooms", {"ui__pictures__picture_cache.cpp": '#include "ui/table/picture_store.h"\n'},
              "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
              "ui/pictures -> ui/table (ui/pictures/picture_cache.cpp:1), "
+             "ui/table -> ui/dialog_layer (ui/table/table_dlg.cpp:1)"),
+            ("game/ linking Qt", {"game__CMakeLists.txt": "add_library(tarvo_game STATIC game.cpp)\n"
+                                                          "target_link_libraries(tarvo_game PUBLIC Qt6::Core)\n"},
+             "game/CMakeLists.txt:2: game/ links Qt6::Core"),
+            ("game/ linking the window side",
+             {"game__CMakeLists.txt": "add_library(tarvo_game STATIC game.cpp)\n"
+                                      "target_link_libraries(tarvo_game PRIVATE tarvo_table)\n"},
+             "game/CMakeLists.txt:2: game/ links tarvo_table"),
+            ("the bottom linking a room above it",
+             {"render__CMakeLists.txt": "add_library(tarvo_render STATIC svg_pixels.cpp)\n"
+                                        "target_link_libraries(tarvo_render PUBLIC Qt6::Gui tarvo_res)\n"},
+             "render/CMakeLists.txt:2: render/ links tarvo_res"),
+            ("res/ linking ui/", {"res__CMakeLists.txt": "add_library(tarvo_res STATIC)\n"
+                                                         "target_link_libraries(tarvo_res PUBLIC tarvo_dialog)\n"},
+             "res reaches ui/dialog_layer: res -> ui/dialog_layer (res/CMakeLists.txt:2)"),
+            ("the program linking a test",
+             {"ui__table__CMakeLists.txt": "add_library(tarvo_table STATIC table_dlg.cpp)\n"
+                                           "target_link_libraries(tarvo_table PUBLIC tarvo_game tarvo_test_support)\n"},
+             "ui/table reaches tests/support: ui/table -> tests/support (ui/table/CMakeLists.txt:2)"),
+            ("a link up the rooms, where no include runs",
+             {"ui__pictures__CMakeLists.txt": "add_library(tarvo_pictures STATIC picture_cache.cpp)\n"
+                                              "target_link_libraries(tarvo_pictures PRIVATE tarvo_res tarvo_table)\n"},
+             "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
+             "ui/pictures -> ui/table (ui/pictures/CMakeLists.txt:2), "
              "ui/table -> ui/dialog_layer (ui/table/table_dlg.cpp:1)"),
         ]
         for holds, planted, problem in rows:
@@ -87,12 +123,26 @@ class IncludeRules(unittest.TestCase):
         self.assertNotIn("ui/dialog_layer", graph["res/dialogs"])
         self.assertNotIn("render", graph["render"])
 
+    def test_links_are_read_across_lines_quotes_comments_and_functions(self):
+        graph, _ = include_rules.edges(HOUSE)
+        self.assertIn("ui/pictures", graph["ui/dialog_layer"])
+        self.assertNotIn("ui/dialog_layer", graph["res"])
+        # Made in a function of tests/ui and linked after a bracket
+        # argument and a quoted one that hold parentheses and a #.
+        self.assertEqual(sorted(graph["tests/ui"]), ["render", "tests/support", "ui/table"])
+
     def test_the_check_fails_on_a_tree_with_a_broken_rule_and_passes_without(self):
-        for broken, status in ((False, 0), (True, 1)):
-            with self.subTest(broken=broken), tempfile.TemporaryDirectory() as root:
+        rows = [
+            ("no rule broken", {}, 0),
+            ("an include up", {"res/pictures/render_picture.cpp": '#include "ui/pictures/picture_cache.h"\n'}, 1),
+            ("a link up", {"ui/pictures/CMakeLists.txt": "add_library(tarvo_pictures STATIC picture_cache.cpp)\n"
+                                                         "target_link_libraries(tarvo_pictures PRIVATE tarvo_dialog)\n"},
+             1),
+        ]
+        for broken, planted, status in rows:
+            with self.subTest(broken), tempfile.TemporaryDirectory() as root:
                 files = dict(HOUSE)
-                if broken:
-                    files["res/pictures/render_picture.cpp"] = '#include "ui/pictures/picture_cache.h"\n'
+                files.update(planted)
                 for path, text in files.items():
                     os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                     with open(os.path.join(root, path), "w", encoding="utf-8") as f:
