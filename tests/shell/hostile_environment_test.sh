@@ -70,7 +70,8 @@ for include in /dev/zero "$work/fonts.d"; do
 XML
 done
 
-# name | limits ("none" or ulimit's options) | variables, by spaces | the
+# name | limits ("none" or ulimit's options) | variables and, after "--",
+# the program's arguments, by spaces | the
 # outcome: "ran" (the game says nothing; Qt may warn), "ran, saying TEXT"
 # or "ended, saying TEXT", where TEXT, a pattern, is the line after
 # "$name: ".
@@ -81,6 +82,10 @@ rows=(
   "X authority from a FIFO|none|XAUTHORITY=$work/fifo|ended, saying the X authority file $work/fifo (XAUTHORITY) is not a file"
   "X authority in HOME linked to /dev/zero|none|HOME_LINK=.Xauthority|ended, saying the X authority file $work/home/.Xauthority is not a file"
   "X authority from /dev/zero, offscreen|none|XAUTHORITY=/dev/zero QT_QPA_PLATFORM=offscreen|ran"
+  "X authority from /dev/zero, -platform offscreen|none|XAUTHORITY=/dev/zero -- -platform offscreen|ran"
+  "X authority from /dev/zero, --platform offscreen|none|XAUTHORITY=/dev/zero -- --platform offscreen|ran"
+  "X authority from /dev/zero, -platform xcb over offscreen|none|XAUTHORITY=/dev/zero QT_QPA_PLATFORM=offscreen -- -platform xcb|ended, saying the X authority file /dev/zero (XAUTHORITY) is not a file"
+  "X authority from /dev/zero, -platform offscreen after a title of -platform xcb|none|XAUTHORITY=/dev/zero -- -title -platform -platform offscreen|ran"
   "font configuration including /dev/zero|none|FONTCONFIG_FILE=$work/includes-zero.conf|ended, saying the font configuration /dev/zero, included from $work/includes-zero.conf, is not a file"
   "font configuration including a folder with a link to /dev/zero|none|FONTCONFIG_FILE=$work/includes-fonts.d.conf|ended, saying the font configuration $work/fonts.d/10-zero.conf, included from $work/fonts.d, is not a file"
   "user's font configuration linked to /dev/zero|none|HOME_LINK=.config/fontconfig/fonts.conf|ended, saying the font configuration $work/home/.config/fontconfig/fonts.conf, included from /etc/fonts/conf.d/50-user.conf, is not a file"
@@ -89,6 +94,7 @@ rows=(
   "silent bus in the runtime folder|none|RUNTIME_BUS=$work/silent-bus|ran, saying the session bus unix:path=$work/runtime/bus $bus_line"
   "stopped bus daemon|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/stopped-bus|ran, saying the session bus unix:path=$work/stopped-bus $bus_line"
   "silent session manager|none|SESSION_MANAGER=local/$host:$work/silent-manager,unix/$host:$work/silent-manager|ran"
+  "stack of 16 KiB|-s 16|-|ended, saying the stack is limited to 16 KiB (ulimit -s), and the game needs 256 KiB"
   "stack of 32 KiB|-s 32|-|ended, saying the stack is limited to 32 KiB (ulimit -s), and the game needs 256 KiB"
   "stack of 96 KiB|-s 96|-|ended, saying the stack is limited to 96 KiB (ulimit -s), and the game needs 256 KiB"
   "stack of 256 KiB|-s 256|-|ran"
@@ -112,11 +118,17 @@ for row in "${rows[@]}"; do
   IFS='|' read -r case limits variables want <<<"$row"
   [[ $stack_limits == --no-stack-limits && $limits == "-s "* ]] && continue
   environment=()
+  arguments=()
   rm -rf "$work/home" "$work/runtime"
   mkdir -m 700 "$work/home" "$work/runtime"
   for variable in $variables; do
+    if ((${#arguments[@]} > 0)); then
+      arguments+=("$variable")
+      continue
+    fi
     case $variable in
       -) ;;
+      --) arguments=(--) ;;
       HOME_LINK=*)
         mkdir -p "$(dirname "$work/home/${variable#*=}")"
         ln -s /dev/zero "$work/home/${variable#*=}"
@@ -125,7 +137,7 @@ for row in "${rows[@]}"; do
       *) environment+=("$variable") ;;
     esac
   done
-  start_outcome "$limits" "${environment[@]}"
+  start_outcome "$limits" "${environment[@]}" "${arguments[@]}"
   said=${ERR#"$name: "}
   case $want in
     ran) ok=$([[ $OUTCOME == ran && $ERR != *"$name: "* ]] && echo 1) ;;

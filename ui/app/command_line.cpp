@@ -100,3 +100,14 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     }
     return std::nullopt;
 }
+
+QByteArray PlatformArgument(int argc, char* argv[]) {
+    QByteArray platform;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
+        // Past the value, which may look like an option itself.
+        if (IsOneOf(option, kQtOptionsWithValue) && ++i < argc && option == "-platform") platform = argv[i];
+    }
+    return platform;
+}

@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
     // grows less, and the program's few threads hardly contend for it.
     mallopt(M_ARENA_MAX, 1);
     CStartUpMessages startUp(argv[0]);
-    if (const QString problem = StartUpProblem(); !problem.isEmpty()) startUp.Fail(problem);
+    if (const QString problem = StartUpProblem(PlatformArgument(argc, argv)); !problem.isEmpty())
+        startUp.Fail(problem);
     FitThreadsToTheMemoryCheck();
     LoadFontConfiguration();
     if (const QString bus = LeaveOutASilentSessionBus(); !bus.isEmpty()) startUp.Note(bus);

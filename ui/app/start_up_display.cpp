@@ -19,9 +19,9 @@ constexpr double kSmallestScale = 0.1;
 constexpr double kLargestScale = 10;
 constexpr int kLargestFontDpi = 960;
 
-bool MayTryX() {
+bool MayTryX(const QByteArray& platformArgument) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
-    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platforms = platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformArgument;
     return platforms.isEmpty() || platforms.contains("xcb");
 }
 
@@ -45,8 +45,8 @@ QString ScaleRefused(const char* variable, const QByteArray& value) {
 
 }  // namespace
 
-QString XAuthorityProblem() {
-    if (!MayTryX()) return {};
+QString XAuthorityProblem(const QByteArray& platformArgument) {
+    if (!MayTryX(platformArgument)) return {};
     QByteArray path = qgetenv("XAUTHORITY");
     const bool named = !path.isEmpty();
     if (!named) {

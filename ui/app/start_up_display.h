@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the environment says about the display that the game cannot start
@@ -11,8 +12,9 @@
 // Why the X authority file cannot be read, or empty: libXau reads records
 // from it until it ends, so /dev/zero or /dev/urandom never end, and the
 // open of a FIFO with no writer never returns. Only when the X platform
-// may be tried.
-QString XAuthorityProblem();
+// may be tried: as platformArgument (the -platform option's) names it, or
+// else QT_QPA_PLATFORM, or when neither names one.
+QString XAuthorityProblem(const QByteArray& platformArgument);
 
 // Why a scale that QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or QT_FONT_DPI
 // set is outside what a screen can show, or empty. Qt 6.4 takes any

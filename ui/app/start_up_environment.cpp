@@ -4,6 +4,8 @@
 #include "ui/app/start_up_environment.h"
 
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -56,10 +58,12 @@ QString MemoryProblem() {
         .arg((needed + kMiB - 1) / kMiB);
 }
 
-QString StartUpProblem() {
+QString StartUpProblem(const QByteArray& platformArgument) {
+    const auto xAuthority = [&platformArgument] { return XAuthorityProblem(platformArgument); };
     // The limits first: the others' checks need stack and descriptors.
-    for (QString (*check)() : {StackProblem, DescriptorProblem, MemoryProblem, FontConfigurationProblem,
-                               XAuthorityProblem, ScaleProblem}) {
+    for (const std::function<QString()>& check : std::initializer_list<std::function<QString()>>{
+             StackProblem, DescriptorProblem, MemoryProblem, FontConfigurationProblem, xAuthority,
+             ScaleProblem}) {
         if (QString problem = check(); !problem.isEmpty()) return problem;
     }
     return {};

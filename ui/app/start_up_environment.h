@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QString>
 
 // What the environment is read for before the application is made.
@@ -12,8 +13,9 @@
 // Why the game cannot start here, or empty: the first of the limits of
 // the process (the stack, the file descriptors, the memory), the font
 // configuration and the display settings that would crash the start or
-// hold it for ever, each named with its cause.
-QString StartUpProblem();
+// hold it for ever, each named with its cause. platformArgument: the
+// platform the command line names, if any.
+QString StartUpProblem(const QByteArray& platformArgument);
 
 // The limit `ulimit -v` sets on the address space, in bytes; nullopt when
 // there is none.
