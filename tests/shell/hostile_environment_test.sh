@@ -16,9 +16,12 @@ source "$here/x_server.sh"
 source "$here/start_outcome.sh"
 listener=
 daemon=
+half_buses=
+buses=()
+launchers=()
 finish() {
   [[ -n $app ]] && kill -9 "$app" 2>/dev/null
-  for pid in $listener $daemon; do
+  for pid in $listener $daemon $half_buses "${launchers[@]}" "${buses[@]}"; do
     kill -CONT "$pid" 2>/dev/null
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
@@ -48,11 +51,42 @@ listener=$!
 # A real bus, stopped.
 dbus-daemon --session --address="unix:path=$work/stopped-bus" --nofork --nopidfile >/dev/null 2>&1 &
 daemon=$!
+# Buses that answer the greeting, or also the hello, and no more.
+"$here/half_answering_bus.py" "$work/greeting-bus" "$work/hello-bus" &
+half_buses=$!
+# Real buses, one with its accessibility bus launcher stopped, one with
+# the launcher's own bus stopped. Started with no display, the launchers
+# write no address on the X server's root window for the other rows; their
+# buses' sockets go in runtime folders of their own.
+for bus in launcher-stopped a11y-stopped; do
+  dbus-daemon --session --address="unix:path=$work/$bus" --nofork --nopidfile >/dev/null 2>&1 &
+  buses+=($!)
+done
 for ((i = 0; i < 100; i++)); do
-  [[ -e $work/silent-bus.ready && -S $work/stopped-bus ]] && break
+  [[ -e $work/silent-bus.ready && -S $work/stopped-bus && -e $work/greeting-bus.ready && -S $work/launcher-stopped &&
+    -S $work/a11y-stopped ]] && break
   sleep 0.1
 done
 kill -STOP "$daemon"
+a11y_bus() {
+  dbus-send --bus="unix:path=$work/$1" --print-reply=literal --reply-timeout=5000 --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' '
+}
+for bus in launcher-stopped a11y-stopped; do
+  mkdir -m 700 "$work/$bus-runtime"
+  env -u DISPLAY HOME="$work/$bus-runtime" XDG_RUNTIME_DIR="$work/$bus-runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/$bus" /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+  launchers+=($!)
+done
+for ((i = 0; i < 100; i++)); do
+  [[ -n $(a11y_bus launcher-stopped) && -n $(a11y_bus a11y-stopped) ]] && break
+  sleep 0.1
+done
+kill -STOP "${launchers[0]}"
+stopped_a11y_bus=$(a11y_bus a11y-stopped)
+# The launcher's one child, the accessibility bus.
+a11y_daemon=$(ps -o pid= --ppid "${launchers[1]}" | tr -d ' ')
+[[ -n $a11y_daemon ]] && kill -STOP $a11y_daemon
 
 mkfifo "$work/fifo"
 # A font configuration that includes a device, and one whose included
@@ -93,6 +127,13 @@ rows=(
   "silent bus after one that is not there|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none;unix:path=$work/silent-bus|ran, saying the session bus unix:path=$work/none;unix:path=$work/silent-bus $bus_line"
   "silent bus in the runtime folder|none|RUNTIME_BUS=$work/silent-bus|ran, saying the session bus unix:path=$work/runtime/bus $bus_line"
   "stopped bus daemon|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/stopped-bus|ran, saying the session bus unix:path=$work/stopped-bus $bus_line"
+  "session bus that answers the greeting only|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/greeting-bus|ran, saying the session bus unix:path=$work/greeting-bus $bus_line"
+  "session bus that answers the hello only|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/hello-bus|ran, saying the session bus unix:path=$work/hello-bus $bus_line"
+  "stopped accessibility bus launcher|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/launcher-stopped|ran, saying the accessibility bus launcher on the session bus unix:path=$work/launcher-stopped $bus_line"
+  "stopped accessibility bus|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/a11y-stopped|ran, saying the accessibility bus $stopped_a11y_bus $bus_line"
+  "silent accessibility bus by AT_SPI_BUS_ADDRESS|none|AT_SPI_BUS_ADDRESS=unix:path=$work/silent-bus|ran, saying the accessibility bus unix:path=$work/silent-bus (AT_SPI_BUS_ADDRESS) $bus_line"
+  "accessibility bus by AT_SPI_BUS_ADDRESS that answers the greeting only|none|AT_SPI_BUS_ADDRESS=unix:path=$work/greeting-bus|ran, saying the accessibility bus unix:path=$work/greeting-bus (AT_SPI_BUS_ADDRESS) $bus_line"
+  "silent session bus beside a working accessibility bus by AT_SPI_BUS_ADDRESS|none|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/silent-bus AT_SPI_BUS_ADDRESS=unix:path=$work/launcher-stopped|ran"
   "silent session manager|none|SESSION_MANAGER=local/$host:$work/silent-manager,unix/$host:$work/silent-manager|ran"
   "stack of 16 KiB|-s 16|-|ended, saying the stack is limited to 16 KiB (ulimit -s), and the game needs 256 KiB"
   "stack of 32 KiB|-s 32|-|ended, saying the stack is limited to 32 KiB (ulimit -s), and the game needs 256 KiB"

@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
         startUp.Fail(problem);
     FitThreadsToTheMemoryCheck();
     LoadFontConfiguration();
-    if (const QString bus = LeaveOutASilentSessionBus(); !bus.isEmpty()) startUp.Note(bus);
+    for (const QString& bus : LeaveOutSilentBuses())
+        startUp.Note(bus);
     std::optional<CNoSessionManager> noSessionManager(std::in_place);
     // A menu bar belongs inside its window, whose fixed size counts it; a
     // desktop's global menu would take it out (and asking the desktop for
