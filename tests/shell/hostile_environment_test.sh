@@ -78,15 +78,19 @@ for bus in launcher-stopped a11y-stopped; do
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/$bus" /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
   launchers+=($!)
 done
-for ((i = 0; i < 100; i++)); do
-  [[ -n $(a11y_bus launcher-stopped) && -n $(a11y_bus a11y-stopped) ]] && break
+stopped_a11y_bus=
+for ((i = 0; i < 200; i++)); do
+  [[ -n $(a11y_bus launcher-stopped) ]] && stopped_a11y_bus=$(a11y_bus a11y-stopped)
+  [[ -n $stopped_a11y_bus ]] && break
   sleep 0.1
 done
-kill -STOP "${launchers[0]}"
-stopped_a11y_bus=$(a11y_bus a11y-stopped)
 # The launcher's one child, the accessibility bus.
 a11y_daemon=$(ps -o pid= --ppid "${launchers[1]}" | tr -d ' ')
-[[ -n $a11y_daemon ]] && kill -STOP $a11y_daemon
+if [[ -z $stopped_a11y_bus || -z $a11y_daemon ]]; then
+  echo "FAIL the accessibility bus launchers did not start" >&2
+  exit 1
+fi
+kill -STOP "${launchers[0]}" "$a11y_daemon"
 
 mkfifo "$work/fifo"
 # A font configuration that includes a device, and one whose included
