@@ -8,7 +8,8 @@ class QString;
 // Holds Qt's messages back while the application object is made. Should
 // no platform start there, Qt would print its advice about reinstalling
 // and abort; instead the program says in one line why (no display, a
-// display it cannot open, a platform plugin it does not have) and exits
+// display it cannot open, a platform plugin it does not have: what Qt 6.4
+// tells only in the warnings before, see start_up_qt_warnings.h) and exits
 // with status 1. Once released, the held messages go out as usual.
 // Before and after, a thread that Qt cannot start ends the program the
 // same way: whoever waits for that thread would wait for ever. The lines
