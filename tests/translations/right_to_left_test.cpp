@@ -5,11 +5,16 @@
 // Latin word or a number inside a sentence reads as it is written.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -18,8 +23,10 @@
 #include <limits>
 #include <vector>
 
+#include "game/resource_ids.h"
 #include "tests/support/qt/show_dialog.h"
 #include "tests/translations/translated_sources.h"
+#include "ui/dialogs/history_dlg.h"
 #include "ui/table/table_dlg.h"
 
 using namespace Qt::StringLiterals;
@@ -90,6 +97,41 @@ TEST_P(RightToLeft, LatinWordsAndNumbersReadAsWritten) {
             }
         }
     }
+}
+
+// The change log, a box that does not wrap in English, opens with every
+// line's start at its right edge, where the reader starts, and the end of
+// each line comes into view as the player moves the box's bar.
+TEST_P(RightToLeft, TheChangeLogsLinesStartAtTheRightAndComeIntoViewWhole) {
+    const InstalledLanguage language(GetParam());
+    CHistoryDlg history;
+    ASSERT_TRUE(ShowOnScreen(history));
+    const auto* edit = history.GetDlgItem<QPlainTextEdit>(controls::kChangeLogEdit);
+    const int width = edit->viewport()->width();
+    const auto x = [edit](const QTextBlock& line, QTextCursor::MoveOperation where) {
+        QTextCursor cursor(line);
+        cursor.movePosition(where);
+        return edit->cursorRect(cursor).center().x();
+    };
+    std::vector<QTextBlock> unseenEnds;
+    for (QTextBlock line = edit->document()->begin(); line.isValid(); line = line.next()) {
+        if (line.text().isEmpty()) continue;
+        // A number first is drawn left to right at the start: room for "30".
+        EXPECT_GT(x(line, QTextCursor::StartOfBlock), width - 24) << line.text().toStdString();
+        unseenEnds.push_back(line);
+    }
+    QScrollBar* bar = edit->horizontalScrollBar();
+    for (int value = bar->minimum();; value = std::min(value + bar->pageStep() / 2, bar->maximum())) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+        std::erase_if(unseenEnds, [&](const QTextBlock& line) {
+            const int end = x(line, QTextCursor::EndOfBlock);
+            return end >= 0 && end < width;
+        });
+        if (value == bar->maximum()) break;
+    }
+    for (const QTextBlock& line : unseenEnds)
+        ADD_FAILURE() << "never seen whole: " << line.text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeft, ::testing::ValuesIn(RightToLeftLanguages()),
