@@ -1050,7 +1050,15 @@ Changes:<byte value="xd"/>
 <byte value="xd"/>
 30 October 2001: version 0.1</source>
         <extracomment>The change log, in a scrolled box that does not wrap; keep its lines and the line break (CR LF) at the end of each.</extracomment>
-        <translation>1 ноември 2001 г.: версия 0.2</translation>
+        <translation>1 ноември 2001 г.: версия 0.2<byte value="xd"/>
+Промени:<byte value="xd"/>
+* Поправени са грешките при показването на картите на играча.<byte value="xd"/>
+* Добавени: тази история, връзки в прозореца „За играта“, командата „Нова игра“ в менюто и нова икона. <byte value="xd"/>
+* Компютърът стана по-умен.<byte value="xd"/>
+* Картите на играча се подреждат<byte value="xd"/>
+* Поправена е грешката с изключването на бутоните.<byte value="xd"/>
+<byte value="xd"/>
+30 октомври 2001 г.: версия 0.1</translation>
     </message>
 </context>
 <context>

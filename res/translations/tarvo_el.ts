@@ -1050,7 +1050,15 @@ Changes:<byte value="xd"/>
 <byte value="xd"/>
 30 October 2001: version 0.1</source>
         <extracomment>The change log, in a scrolled box that does not wrap; keep its lines and the line break (CR LF) at the end of each.</extracomment>
-        <translation>1 Νοεμβρίου 2001: έκδοση 0.2</translation>
+        <translation>1 Νοεμβρίου 2001: έκδοση 0.2<byte value="xd"/>
+Αλλαγές:<byte value="xd"/>
+* Διορθώθηκαν τα σφάλματα στην εμφάνιση των φύλλων του παίκτη.<byte value="xd"/>
+* Προστέθηκαν: αυτό το ιστορικό, σύνδεσμοι στο παράθυρο «Σχετικά», η εντολή «Νέο παιχνίδι» στο μενού και νέο εικονίδιο. <byte value="xd"/>
+* Ο υπολογιστής έγινε εξυπνότερος.<byte value="xd"/>
+* Τα φύλλα του παίκτη ταξινομούνται<byte value="xd"/>
+* Διορθώθηκε το σφάλμα με την απενεργοποίηση των κουμπιών.<byte value="xd"/>
+<byte value="xd"/>
+30 Οκτωβρίου 2001: έκδοση 0.1</translation>
     </message>
 </context>
 <context>

@@ -1050,7 +1050,15 @@ Changes:<byte value="xd"/>
 <byte value="xd"/>
 30 October 2001: version 0.1</source>
         <extracomment>The change log, in a scrolled box that does not wrap; keep its lines and the line break (CR LF) at the end of each.</extracomment>
-        <translation>1. studenoga 2001.: inačica 0.2</translation>
+        <translation>1. studenoga 2001.: inačica 0.2<byte value="xd"/>
+Promjene:<byte value="xd"/>
+* Ispravljene su pogreške u prikazu igračevih karata.<byte value="xd"/>
+* Dodano: ovaj popis promjena, poveznice u prozoru „O igri”, naredba „Nova igra” u izborniku i nova ikona. <byte value="xd"/>
+* Računalo je postalo pametnije.<byte value="xd"/>
+* Igračeve karte su poredane<byte value="xd"/>
+* Ispravljena je pogreška s onemogućavanjem gumba.<byte value="xd"/>
+<byte value="xd"/>
+30. listopada 2001.: inačica 0.1</translation>
     </message>
 </context>
 <context>

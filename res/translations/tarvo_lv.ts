@@ -1050,7 +1050,15 @@ Changes:<byte value="xd"/>
 <byte value="xd"/>
 30 October 2001: version 0.1</source>
         <extracomment>The change log, in a scrolled box that does not wrap; keep its lines and the line break (CR LF) at the end of each.</extracomment>
-        <translation>2001. gada 1. novembris: versija 0.2</translation>
+        <translation>2001. gada 1. novembris: versija 0.2<byte value="xd"/>
+Izmaiņas:<byte value="xd"/>
+* Izlabotas kļūdas spēlētāja kāršu attēlošanā.<byte value="xd"/>
+* Pievienots: šī vēsture, saites logā “Par spēli”, izvēlnes komanda “Jauna spēle” un jauna ikona. <byte value="xd"/>
+* Dators kļuvis gudrāks.<byte value="xd"/>
+* Spēlētāja kārtis ir sakārtotas<byte value="xd"/>
+* Izlabota kļūda ar pogu atspējošanu.<byte value="xd"/>
+<byte value="xd"/>
+2001. gada 30. oktobris: versija 0.1</translation>
     </message>
 </context>
 <context>

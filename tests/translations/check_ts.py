@@ -85,6 +85,9 @@ def entry_faults(key, message):
         elif mnemonics(form) != mnemonics(source):
             faults.append('%s: "%s" has %d mnemonics (&), its source %d'
                           % (describe(key), form, mnemonics(form), mnemonics(source)))
+        elif form.count('\n') != source.count('\n'):
+            faults.append('%s: its translation has %d lines, its source %d'
+                          % (describe(key), form.count('\n') + 1, source.count('\n') + 1))
     return faults
 
 

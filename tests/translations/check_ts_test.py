@@ -55,6 +55,8 @@ def cases(good):
         ('a plural form too few', 'plural forms',
          re.sub(r'(<translation>\s*<numerusform>[^<]*</numerusform>)\s*<numerusform>[^<]*</numerusform>', r'\1', good,
                 count=1)),
+        ('a change log cut to its first line', 'lines',
+         re.sub(r'(<translation>[^<\n]*)<byte value="xd"/>\n.*?(</translation>)', r'\1\2', good, count=1, flags=re.S)),
         ('a menu item without its mnemonic', 'mnemonics',
          good.replace(menu.group(0), menu.group(0).replace(menu.group(2), menu.group(2).replace('&amp;', '')), 1)),
     ]
