@@ -4,7 +4,8 @@
 """Checks the house as the includes of its C++ sources and the links of
 its CMake files draw it.
 
-Usage: include_rules.py ROOT. Prints every broken rule and exits with
+Usage: include_rules.py ROOT QT_HEADERS, the folder that holds a folder
+for each Qt module's headers. Prints every broken rule and exits with
 status 1 if there is any. A folder is the folder a file lies in
 (ui/table), or that of the CMakeLists.txt that makes a target; it reaches
 the folders of what it includes and of the targets it links, and theirs.
@@ -15,6 +16,9 @@ the folders of what it includes and of the targets it links, and theirs.
   links nothing outside game/.
 - render/, the bottom, includes and links nothing of the project outside
   itself.
+- ui/opener stands on QtCore alone: it includes nothing of the project
+  outside itself and no header of another Qt module, and links Qt6::Core
+  and nothing else.
 - res/ reaches nothing in ui/, not even through another folder.
 - The program (game/, render/, res/, ui/) reaches nothing of tests/ or
   bench/.
@@ -27,6 +31,8 @@ import sys
 
 FOLDERS = ["game", "render", "res", "ui", "tests", "bench"]
 PROGRAM = ["game", "render", "res", "ui"]
+# Folders that need no Qt module but QtCore.
+QTCORE_ONLY = ["ui/opener"]
 
 STANDARD = set("""
 algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv chrono cinttypes
@@ -136,6 +142,24 @@ def links(files):
     return found
 
 
+def qt_modules(qt_headers):
+    """{header name: module} of every Qt module's headers in qt_headers."""
+    modules = {}
+    for module in sorted(os.listdir(qt_headers)):
+        if module.startswith("Qt") and os.path.isdir(os.path.join(qt_headers, module)):
+            for name in os.listdir(os.path.join(qt_headers, module)):
+                modules.setdefault(name, module)
+    return modules
+
+
+def module_of(name, modules):
+    """The Qt module of an include, or None for one not of Qt."""
+    top = name.split("/")[0]
+    if "/" in name and top.startswith("Qt"):
+        return top
+    return modules.get(name)
+
+
 def within(folder, top):
     return folder == top or folder.startswith(top + "/")
 
@@ -144,9 +168,10 @@ def top_of(folder):
     return folder.split("/")[0]
 
 
-def edges(files):
+def edges(files, modules):
     """{folder: {folder it includes from: (file, line)}} and the problems
-    of single includes, from {path from the root: text}."""
+    of single includes, from {path from the root: text} and the Qt
+    modules' headers."""
     graph, problems = {}, []
     for path in sorted(files):
         folder = os.path.dirname(path)
@@ -156,6 +181,9 @@ def edges(files):
             if not quoted:
                 if top_of(folder) == "game" and name not in STANDARD:
                     problems.append(f"{where}: game/ includes <{name}>, which is not the standard library")
+                module = module_of(name, modules)
+                if folder in QTCORE_ONLY and module not in (None, "QtCore"):
+                    problems.append(f"{where}: {folder} includes <{name}> of {module}")
                 continue
             if name.endswith(".moc"):
                 continue
@@ -167,6 +195,8 @@ def edges(files):
                 problems.append(f'{where}: game/ includes "{name}"')
             if top_of(folder) == "render" and top_of(target) != "render":
                 problems.append(f'{where}: render/ includes "{name}"')
+            if folder in QTCORE_ONLY and target != folder:
+                problems.append(f'{where}: {folder} includes "{name}"')
             if target != folder:
                 graph[folder].setdefault(target, where)
                 graph.setdefault(target, {})
@@ -176,6 +206,8 @@ def edges(files):
             problems.append(f"{where}: game/ links {name}")
         if top_of(folder) == "render" and target is not None and top_of(target) != "render":
             problems.append(f"{where}: render/ links {name}")
+        if folder in QTCORE_ONLY and name != "Qt6::Core":
+            problems.append(f"{where}: {folder} links {name}, not QtCore alone")
         if target is not None and target != folder:
             graph[folder].setdefault(target, where)
             graph.setdefault(target, {})
@@ -216,8 +248,8 @@ def circles(graph):
     return found
 
 
-def problems(files):
-    graph, found = edges(files)
+def problems(files, modules):
+    graph, found = edges(files, modules)
     for folder in sorted(graph):
         if within(folder, "res"):
             steps = path_to(graph, folder, lambda target: within(target, "ui"))
@@ -246,10 +278,10 @@ def sources(root):
 
 
 def main(args):
-    if len(args) != 1:
-        print("usage: include_rules.py ROOT", file=sys.stderr)
+    if len(args) != 2:
+        print("usage: include_rules.py ROOT QT_HEADERS", file=sys.stderr)
         return 2
-    found = problems(sources(args[0]))
+    found = problems(sources(args[0]), qt_modules(args[1]))
     for problem in found:
         print(problem)
     return 1 if found else 0

@@ -22,6 +22,9 @@ HOUSE = {
     "res/dialogs/table_dialog.cpp": ('#include "game/resource_ids.h"\n'
                                      "// CDialog (ui/dialog_layer/dialog.h) builds the window from it.\n"),
     "ui/pictures/picture_cache.cpp": '#include "render/svg_pixels.h"\n#include <QPixmap>\n',
+    "ui/opener/open_target.cpp": ('#include "ui/opener/open_target.h"\n#include <sys/stat.h>\n'
+                                  "#include <optional>\n#include <QString>\n#include <QtCore/QTimer>\n"),
+    "ui/links/link_label.cpp": '#include "ui/opener/open_target.h"\n#include <QLabel>\n',
     "ui/dialog_layer/picture_ctrl.cpp": '#include "ui/pictures/picture_cache.h"\n#include "res/dialogs/x.h"\n',
     "ui/table/table_dlg.cpp": '#include "ui/dialog_layer/dialog.h"\n#include "game/game.h"\n',
     "tests/ui/table_test.cpp": ('#include "ui/table/table_dlg.h"\n#include "tests/support/x.h"\n'
@@ -36,6 +39,10 @@ HOUSE = {
     "ui/dialog_layer/CMakeLists.txt": ("add_library(tarvo_dialog STATIC picture_ctrl.cpp)\n"
                                        'target_link_libraries(tarvo_dialog\n  PUBLIC tarvo_res "Qt6::Widgets"\n'
                                        "  PRIVATE tarvo_pictures)\n"),
+    "ui/opener/CMakeLists.txt": ("add_library(tarvo_opener STATIC open_target.cpp)\n"
+                                 "target_link_libraries(tarvo_opener PUBLIC Qt6::Core)\n"),
+    "ui/links/CMakeLists.txt": ("add_library(tarvo_links STATIC link_label.cpp)\n"
+                                "target_link_libraries(tarvo_links PUBLIC tarvo_opener Qt6::Widgets)\n"),
     "ui/table/CMakeLists.txt": ("add_library(tarvo_table STATIC table_dlg.cpp)\n"
                                 "target_link_libraries(tarvo_table PUBLIC tarvo_dialog tarvo_game)\n"),
     "tests/support/CMakeLists.txt": ("add_library(tarvo_test_support STATIC x.cpp)\n"
@@ -49,11 +56,17 @@ HOUSE = {
 }
 
 
+# The Qt headers of the house, by module.
+QT_HEADERS = {"QtCore": ["QString", "QTimer"], "QtGui": ["QColor", "QImage", "QImageReader", "QPixmap"],
+              "QtWidgets": ["QLabel", "QWidget"]}
+MODULES = {name: module for module, names in QT_HEADERS.items() for name in names}
+
+
 def found(**planted):
     """The problems of the house with planted files (path with __ for /)."""
     files = dict(HOUSE)
     files.update({path.replace("__", "/"): text for path, text in planted.items()})
-    return include_rules.problems(files)
+    return include_rules.problems(files, MODULES)
 
 
 class IncludeRules(unittest.TestCase):
@@ -112,6 +125,23 @@ class IncludeRules(unittest.TestCase):
              "a circle of folders: ui/dialog_layer -> ui/pictures (ui/dialog_layer/picture_ctrl.cpp:1), "
              "ui/pictures -> ui/table (ui/pictures/CMakeLists.txt:2), "
              "ui/table -> ui/dialog_layer (ui/table/table_dlg.cpp:1)"),
+            ("the opener including a widget", {"ui__opener__open_target.cpp": "#include <QWidget>\n"},
+             "ui/opener/open_target.cpp:1: ui/opener includes <QWidget> of QtWidgets"),
+            ("the opener including another module by its path",
+             {"ui__opener__open_target.cpp": "#include <QString>\n#include <QtGui/QColor>\n"},
+             "ui/opener/open_target.cpp:2: ui/opener includes <QtGui/QColor> of QtGui"),
+            ("the opener including the project outside itself",
+             {"ui__opener__open_target.cpp": '#include "ui/dialog_layer/dialog.h"\n'},
+             'ui/opener/open_target.cpp:1: ui/opener includes "ui/dialog_layer/dialog.h"'),
+            ("the opener linking another module",
+             {"ui__opener__CMakeLists.txt": "add_library(tarvo_opener STATIC open_target.cpp)\n"
+                                            "target_link_libraries(tarvo_opener PUBLIC Qt6::Core Qt6::Gui)\n"},
+             "ui/opener/CMakeLists.txt:2: ui/opener links Qt6::Gui, not QtCore alone"),
+            ("the opener linking a library of the project below it",
+             {"ui__opener__CMakeLists.txt": "add_library(tarvo_opener STATIC open_target.cpp)\n"
+                                            "target_link_libraries(tarvo_opener PUBLIC Qt6::Core)\n"
+                                            "target_link_libraries(tarvo_opener\n  PRIVATE tarvo_render)\n"},
+             "ui/opener/CMakeLists.txt:3: ui/opener links tarvo_render, not QtCore alone"),
         ]
         for holds, planted, problem in rows:
             with self.subTest(holds):
@@ -119,12 +149,12 @@ class IncludeRules(unittest.TestCase):
                 self.assertTrue(any(p.startswith(problem) for p in problems), problems)
 
     def test_an_include_in_a_comment_or_of_a_folders_own_file_is_no_arrow(self):
-        graph, _ = include_rules.edges(HOUSE)
+        graph, _ = include_rules.edges(HOUSE, MODULES)
         self.assertNotIn("ui/dialog_layer", graph["res/dialogs"])
         self.assertNotIn("render", graph["render"])
 
     def test_links_are_read_across_lines_quotes_comments_and_functions(self):
-        graph, _ = include_rules.edges(HOUSE)
+        graph, _ = include_rules.edges(HOUSE, MODULES)
         self.assertIn("ui/pictures", graph["ui/dialog_layer"])
         self.assertNotIn("ui/dialog_layer", graph["res"])
         # Made in a function of tests/ui and linked after a bracket
@@ -143,11 +173,13 @@ class IncludeRules(unittest.TestCase):
             with self.subTest(broken), tempfile.TemporaryDirectory() as root:
                 files = dict(HOUSE)
                 files.update(planted)
+                for module, names in QT_HEADERS.items():
+                    files.update({f"qt/{module}/{name}": "" for name in names})
                 for path, text in files.items():
                     os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                     with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                         f.write(text)
-                self.assertEqual(include_rules.main([root]), status)
+                self.assertEqual(include_rules.main([root, os.path.join(root, "qt")]), status)
 
 
 if __name__ == "__main__":

@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-#include "tests/support/qt/qtest_main.h"
-#include "ui/links/desktop_entry.h"
+#include "ui/opener/desktop_entry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -146,5 +145,5 @@ void DesktopEntryTest::rejectsEntriesThatDoNotParse() {
     QVERIFY(!ParseDesktopEntry(file).has_value());
 }
 
-TARVO_OFFSCREEN_TEST_MAIN(DesktopEntryTest)
+QTEST_GUILESS_MAIN(DesktopEntryTest)
 #include "desktop_entry_test.moc"

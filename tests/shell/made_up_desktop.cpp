@@ -10,8 +10,8 @@
 #include <QObject>
 #include <QTest>
 
-#include "ui/links/open_target.h"
-#include "ui/links/small_file.h"
+#include "ui/opener/open_target.h"
+#include "ui/opener/small_file.h"
 
 using namespace Qt::StringLiterals;
 

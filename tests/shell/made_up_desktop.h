@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "ui/links/link_errors.h"
+#include "ui/opener/link_outcome.h"
 
 // A made-up desktop to run OpenTarget against for real: a stub xdg-open and
 // a browser script that record their arguments, desktop entries and

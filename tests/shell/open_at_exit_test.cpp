@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "tests/support/qt/qtest_main.h"
-#include "ui/links/open_target.h"
+#include "ui/opener/open_target.h"
 
 using namespace Qt::StringLiterals;
 

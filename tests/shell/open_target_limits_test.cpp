@@ -20,8 +20,9 @@
 #include "tests/support/qt/qtest_main.h"
 #include "tests/support/qt/show_dialog.h"
 #include "ui/dialogs/about_dlg.h"
+#include "ui/links/link_errors.h"
 #include "ui/links/link_label.h"
-#include "ui/links/small_file.h"
+#include "ui/opener/small_file.h"
 
 using namespace Qt::StringLiterals;
 

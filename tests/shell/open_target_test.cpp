@@ -23,8 +23,8 @@
 #include "tests/support/qt/show_dialog.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/links/link_label.h"
-#include "ui/links/small_file.h"
-#include "ui/links/spawn_detached.h"
+#include "ui/opener/small_file.h"
+#include "ui/opener/spawn_detached.h"
 
 using namespace Qt::StringLiterals;
 

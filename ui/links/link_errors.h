@@ -5,24 +5,8 @@
 
 #include <QString>
 
-// What became of opening a link. A failure's value is the code of its
-// error text.
-enum class LinkOutcome {
-    Opened = -1,
-    OutOfResources = 0,
-    FileNotFound = 2,
-    AccessDenied = 5,
-    BadFormat = 11,
-    AssociationIncomplete = 27,
-    NoAssociation = 31,
-};
-
-inline int ErrorCode(LinkOutcome failure) {
-    return static_cast<int>(failure);
-}
-
-// The text for a failure code; codes without a text of their own give
-// "Unknown Error (code) occurred.".
+// The text for a failure code (ErrorCode of a LinkOutcome); codes without
+// a text of their own give "Unknown Error (code) occurred.".
 QString LinkErrorText(int code);
 
 // The whole text of the box that reports a failed open.

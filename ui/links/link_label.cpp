@@ -13,7 +13,8 @@
 #include <QToolTip>
 
 #include "ui/dialog_layer/message_box.h"
-#include "ui/links/open_target.h"
+#include "ui/links/link_errors.h"
+#include "ui/opener/open_target.h"
 
 namespace {
 

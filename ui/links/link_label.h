@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "ui/links/link_errors.h"
+#include "ui/opener/link_outcome.h"
 
 class CLinkLabel : public QLabel {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "ui/links/link_errors.h"
+#include "ui/opener/link_outcome.h"
 
 class QObject;
 

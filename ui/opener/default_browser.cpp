@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/links/default_browser.h"
+#include "ui/opener/default_browser.h"
 
 #include <QByteArrayView>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QStringTokenizer>
 
-#include "ui/links/small_file.h"
+#include "ui/opener/small_file.h"
 
 namespace {
 

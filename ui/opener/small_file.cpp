@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/links/small_file.h"
+#include "ui/opener/small_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

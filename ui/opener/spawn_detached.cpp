@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/links/spawn_detached.h"
+#include "ui/opener/spawn_detached.h"
 
 #include <fcntl.h>
 #include <spawn.h>

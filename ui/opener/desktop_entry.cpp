@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/links/desktop_entry.h"
+#include "ui/opener/desktop_entry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/links/open_target.h"
+#include "ui/opener/open_target.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,10 +16,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "ui/links/default_browser.h"
-#include "ui/links/desktop_entry.h"
-#include "ui/links/small_file.h"
-#include "ui/links/spawn_detached.h"
+#include "ui/opener/default_browser.h"
+#include "ui/opener/desktop_entry.h"
+#include "ui/opener/small_file.h"
+#include "ui/opener/spawn_detached.h"
 
 namespace {
 
