@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "ui/opener/desktop_entry.h"
+#include "ui/opener/exec_line.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,91 +12,10 @@ class DesktopEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void expandsExecLines_data();
-    void expandsExecLines();
-    void rejectsBrokenExecLines_data();
-    void rejectsBrokenExecLines();
     void readsEntries();
     void rejectsEntriesThatDoNotParse_data();
     void rejectsEntriesThatDoNotParse();
 };
-
-namespace {
-
-// A target that a shell would split, quote or cut at the semicolon.
-const QString kTarget = QStringLiteral("https://example.org/a b?q=\"x\";rm -rf 'y' $HOME");
-
-}  // namespace
-
-void DesktopEntryTest::expandsExecLines_data() {
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<QStringList>("expected");
-
-    const QString t = kTarget;
-    QTest::newRow("%u standalone") << "browser %u" << QStringList{u"browser"_s, t};
-    QTest::newRow("%U standalone") << "browser --new %U" << QStringList{u"browser"_s, u"--new"_s, t};
-    QTest::newRow("%f and %F") << "viewer %f" << QStringList{u"viewer"_s, t};
-    QTest::newRow("%F") << "viewer %F -x" << QStringList{u"viewer"_s, t, u"-x"_s};
-    QTest::newRow("%u inside an argument")
-        << "browser --url=%u" << QStringList{u"browser"_s, u"--url="_s + t};
-    QTest::newRow("no target code appends")
-        << "/opt/web/run -private" << QStringList{u"/opt/web/run"_s, u"-private"_s, t};
-    QTest::newRow("other codes dropped") << "browser %i %c %k %u" << QStringList{u"browser"_s, t};
-    QTest::newRow("deprecated codes dropped") << "browser %d %D %n %N %v %m" << QStringList{u"browser"_s, t};
-    QTest::newRow("code dropped inside an argument")
-        << "browser --name=%c %u" << QStringList{u"browser"_s, u"--name="_s, t};
-    QTest::newRow("%% is a percent") << "browser 100%% %u" << QStringList{u"browser"_s, u"100%"_s, t};
-    QTest::newRow("quoted program with space")
-        << "\"/opt/my web/run\" %u" << QStringList{u"/opt/my web/run"_s, t};
-    QTest::newRow("quoted escapes") << R"(run "a\"b\`c\$d\\e" %u)"
-                                    << QStringList{u"run"_s, u"a\"b`c$d\\e"_s, t};
-    QTest::newRow("quoted reserved characters")
-        << "run \"a;b|c&d\" %u" << QStringList{u"run"_s, u"a;b|c&d"_s, t};
-    QTest::newRow("%% inside quotes") << "run \"50%%\"" << QStringList{u"run"_s, u"50%"_s, t};
-    QTest::newRow("empty quoted argument stays") << "run \"\" %u" << QStringList{u"run"_s, u""_s, t};
-    QTest::newRow("runs of spaces") << "  run   -a   %u  " << QStringList{u"run"_s, u"-a"_s, t};
-}
-
-void DesktopEntryTest::expandsExecLines() {
-    QFETCH(QString, exec);
-    QFETCH(QStringList, expected);
-    const auto args = ExpandExec(exec, kTarget);
-    QVERIFY(args.has_value());
-    QCOMPARE(*args, expected);
-}
-
-void DesktopEntryTest::rejectsBrokenExecLines_data() {
-    QTest::addColumn<QString>("exec");
-
-    QTest::newRow("empty") << "";
-    QTest::newRow("only spaces") << "   ";
-    QTest::newRow("unterminated quote") << "run \"abc %u";
-    QTest::newRow("bad escape in quotes") << R"(run "a\nb" %u)";
-    QTest::newRow("backslash at the end of quotes") << "run \"a\\";
-    QTest::newRow("field code in quotes") << "run \"%u\"";
-    QTest::newRow("unknown field code") << "run %z";
-    QTest::newRow("lone percent at the end") << "run %";
-    QTest::newRow("two target codes") << "run %u %f";
-    QTest::newRow("%U not standalone") << "run --x=%U";
-    QTest::newRow("program from the target") << "%u";
-    QTest::newRow("program from a dropped code") << "%c run";
-    QTest::newRow("unquoted semicolon") << "run a;b %u";
-    QTest::newRow("unquoted single quote") << "run 'a b' %u";
-    QTest::newRow("unquoted dollar") << "run $HOME %u";
-    QTest::newRow("unquoted backslash") << "run a\\ b %u";
-    QTest::newRow("unquoted backtick") << "run `id` %u";
-    QTest::newRow("unquoted pipe") << "run %u | sh";
-    QTest::newRow("unquoted tab") << "run\t%u";
-    QTest::newRow("NUL inside quotes") << QString::fromUtf8("run \"a\0b\" %u", 12);
-    QTest::newRow("tab inside quotes") << "run \"a\tb\" %u";
-    QTest::newRow("escape character (code 27) inside quotes") << "run \"a\x1b[2Jb\" %u";
-    QTest::newRow("C1 control character") << QStringLiteral("run a\u0085b %u");
-}
-
-void DesktopEntryTest::rejectsBrokenExecLines() {
-    QFETCH(QString, exec);
-    QVERIFY(!ExpandExec(exec, kTarget).has_value());
-}
 
 void DesktopEntryTest::readsEntries() {
     const QByteArray file =

@@ -3,8 +3,6 @@
 
 #include "ui/opener/desktop_entry.h"
 
-#include <algorithm>
-
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -42,16 +40,6 @@ std::optional<QString> Unescape(const QString& raw) {
         }
     }
     return out;
-}
-
-// Characters that an Exec argument may hold only inside double quotes.
-bool IsReserved(QChar c) {
-    return QStringView(u" \t\n\"'\\><~|&;$*?#()`").contains(c);
-}
-
-// Characters that a backslash may escape inside double quotes.
-bool IsQuotedEscape(QChar c) {
-    return QStringView(u"\"`$\\").contains(c);
 }
 
 }  // namespace
@@ -98,90 +86,4 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& contents) {
     result.exec = *exec;
     result.hidden = hidden == u"true";
     return result;
-}
-
-std::optional<QStringList> ExpandExec(const QString& exec, const QString& target) {
-    // A NUL would cut its argument short; no control character belongs in
-    // a command line.
-    if (std::any_of(exec.cbegin(), exec.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return std::nullopt;
-    QStringList args;
-    bool targetPlaced = false;
-    const qsizetype n = exec.size();
-    qsizetype i = 0;
-    while (true) {
-        while (i < n && exec[i] == u' ')
-            ++i;
-        if (i == n) break;
-        QString arg;
-        // An argument made only of dropped field codes disappears; "" stays.
-        bool keep = false;
-        while (i < n && exec[i] != u' ') {
-            const QChar c = exec[i];
-            if (c == u'"') {
-                keep = true;
-                for (++i;; ++i) {
-                    if (i == n) return std::nullopt;
-                    if (exec[i] == u'"') break;
-                    if (exec[i] == u'\\') {
-                        if (i + 1 == n || !IsQuotedEscape(exec[i + 1])) return std::nullopt;
-                        arg += exec[++i];
-                    } else if (exec[i] == u'%') {
-                        // Field codes are undefined inside quotes.
-                        if (i + 1 == n || exec[i + 1] != u'%') return std::nullopt;
-                        arg += exec[++i];
-                    } else {
-                        arg += exec[i];
-                    }
-                }
-                ++i;
-            } else if (c == u'%') {
-                if (i + 1 == n) return std::nullopt;
-                const QChar code = exec[i + 1];
-                // The program itself is never made from a field code.
-                if (args.isEmpty() && code != u'%') return std::nullopt;
-                const bool standalone = arg.isEmpty() && !keep && (i + 2 == n || exec[i + 2] == u' ');
-                i += 2;
-                switch (code.unicode()) {
-                case u'%':
-                    arg += u'%';
-                    keep = true;
-                    break;
-                case u'F':
-                case u'U':
-                    if (!standalone) return std::nullopt;
-                    [[fallthrough]];
-                case u'f':
-                case u'u':
-                    if (targetPlaced) return std::nullopt;
-                    targetPlaced = true;
-                    arg += target;
-                    keep = true;
-                    break;
-                case u'i':
-                case u'c':
-                case u'k':
-                case u'd':
-                case u'D':
-                case u'n':
-                case u'N':
-                case u'v':
-                case u'm':
-                    break;
-                default:
-                    return std::nullopt;
-                }
-            } else if (IsReserved(c)) {
-                return std::nullopt;
-            } else {
-                arg += c;
-                keep = true;
-                ++i;
-            }
-        }
-        if (keep) args.append(arg);
-    }
-    if (args.isEmpty()) return std::nullopt;
-    if (!targetPlaced) args.append(target);
-    return args;
 }

@@ -18,6 +18,7 @@
 
 #include "ui/opener/default_browser.h"
 #include "ui/opener/desktop_entry.h"
+#include "ui/opener/exec_line.h"
 #include "ui/opener/small_file.h"
 #include "ui/opener/spawn_detached.h"
 
