@@ -122,14 +122,20 @@ std::optional<QStringList> MadeUpDesktop::Recorded(const QString& relative, int 
     return args;
 }
 
-void MadeUpDesktop::InstallSlowXdgOpen(int seconds) {
+void MadeUpDesktop::InstallHeldXdgOpen() {
+    const QByteArray pid = "'" + Path(u"pid"_s).toUtf8() + "'";
+    const QByteArray release = "'" + Path(u"release"_s).toUtf8() + "'";
     Write(u"bin/xdg-open"_s,
-          "#!/bin/sh\necho $$ >> '" + Path(u"pid"_s).toUtf8() + "'\n/bin/sleep " +
-              QByteArray::number(seconds) + "\nexit 4\n",
+          "#!/bin/sh\necho $$ >> " + pid + "\ni=0\nwhile [ -e " + pid + " ] && [ ! -e " + release +
+              " ] && [ $i -lt 2000 ]; do\n  /bin/sleep 0.01\n  i=$((i + 1))\ndone\nexit 4\n",
           true);
 }
 
-QString MadeUpDesktop::SlowXdgOpenPid() {
+void MadeUpDesktop::ReleaseXdgOpen() {
+    Write(u"release"_s, {});
+}
+
+QString MadeUpDesktop::HeldXdgOpenPid() {
     QFile file(Path(u"pid"_s));
     if (!QTest::qWaitFor([&] { return file.size() > 0; }, 5000) || !file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLatin1(file.readAll()).trimmed();

@@ -31,11 +31,12 @@ protected:
     void InstallXdgOpen(int exitCode);
     // An xdg-open that is there but cannot start: its interpreter is missing.
     void InstallUnstartableXdgOpen();
-    // An xdg-open that writes its process id to pid, waits seconds and
-    // fails.
-    void InstallSlowXdgOpen(int seconds);
-    // The process id a slow xdg-open wrote, once it has.
-    QString SlowXdgOpenPid();
+    // An xdg-open that writes its process id to pid and fails once
+    // released: by ReleaseXdgOpen, by TearDown, or after 20 s.
+    void InstallHeldXdgOpen();
+    void ReleaseXdgOpen();
+    // The process id a held xdg-open wrote, once it has.
+    QString HeldXdgOpenPid();
     // The arguments a recording script was called with; nullopt if it never ran.
     std::optional<QStringList> Recorded(const QString& relative, int waitMs);
 

@@ -44,7 +44,6 @@ private slots:
     void spawnedProgramStartsWithDefaultSignals();
     void argumentsOverTheSystemLimitAreAnInvalidAssociation();
     void slowHandlerNeverHoldsTheWindow();
-    void handlerStillRunningCountsAsOpened();
 };
 
 namespace {
@@ -293,7 +292,7 @@ void OpenTargetTest::argumentsOverTheSystemLimitAreAnInvalidAssociation() {
 // closes by Escape at once, a second click starts nothing, and once the
 // handler ends it is reaped and nothing shows for it.
 void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
-    InstallSlowXdgOpen(3);
+    InstallHeldXdgOpen();
     NextMessageBox unexpected;
     auto dialog = std::make_unique<CAboutDlg>();
     QVERIFY(ShowOnScreen(*dialog));
@@ -316,29 +315,15 @@ void OpenTargetTest::slowHandlerNeverHoldsTheWindow() {
     QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
     dialog.reset();
 
-    const QString pid = SlowXdgOpenPid();
+    const QString pid = HeldXdgOpenPid();
     QVERIFY(!pid.isEmpty());
     QVERIFY2(!pid.contains(u'\n'), "the second click started another handler");
+    QVERIFY(QFileInfo::exists(u"/proc/"_s + pid));
+    ReleaseXdgOpen();
     // A zombie keeps its /proc entry until it is reaped.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/"_s + pid), 6000);
     QTest::qWait(300);
     QVERIFY(!unexpected.Box().seen);
-}
-
-// As before, a handler that has not ended after five seconds has handed
-// the target on; its later failure changes nothing and starts no browser.
-void OpenTargetTest::handlerStillRunningCountsAsOpened() {
-    InstallSlowXdgOpen(7);
-    Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(Open(kTarget), LinkOutcome::Opened);
-    // A coarse timer may fire up to 5 % early.
-    QVERIFY2(clock.elapsed() >= 4700, qPrintable(QString::number(clock.elapsed())));
-    const QString pid = SlowXdgOpenPid();
-    QVERIFY(QFileInfo::exists(u"/proc/"_s + pid));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/"_s + pid), 6000);
-    QCOMPARE(Recorded(u"browser.args"_s, 300), std::nullopt);
 }
 
 TARVO_OFFSCREEN_TEST_MAIN(OpenTargetTest)

@@ -19,7 +19,10 @@
 namespace {
 
 CLinkLabel::Opener& CurrentOpener() {
-    static CLinkLabel::Opener opener = OpenTarget;
+    static CLinkLabel::Opener opener = [](const QString& target, QObject* context,
+                                          std::function<void(LinkOutcome)> done) {
+        OpenTarget(target, context, std::move(done));
+    };
     return opener;
 }
 

@@ -24,10 +24,6 @@
 
 namespace {
 
-// xdg-open may stay until the handler it runs has ended; after this long it
-// counts as having handed the target on.
-constexpr int kHandlerWaitMs = 5000;
-
 // Far more folders than any real PATH holds; the rest are not searched, so
 // that no environment can hold the window up.
 constexpr int kMaxPathFolders = 256;
@@ -133,8 +129,9 @@ LinkOutcome OpenWithBrowser(const QString& target, LinkOutcome fallback) {
 // soon as the outcome is known or the open goes.
 class PendingOpen : public QObject {
 public:
-    PendingOpen(const QString& target, QObject* context, std::function<void(LinkOutcome)> done)
-        : QObject(context), m_target(target), m_done(std::move(done)) {}
+    PendingOpen(const QString& target, QObject* context, std::function<void(LinkOutcome)> done,
+                std::chrono::milliseconds handlerWait)
+        : QObject(context), m_target(target), m_done(std::move(done)), m_handlerWait(handlerWait) {}
     ~PendingOpen() override { StopWatching(); }
 
     void Start() {
@@ -152,7 +149,7 @@ public:
         }
         m_watch = new QSocketNotifier(m_spawn.ended, QSocketNotifier::Read, this);
         connect(m_watch, &QSocketNotifier::activated, this, [this] { OnHandlerEnded(); });
-        QTimer::singleShot(kHandlerWaitMs, this, [this] { Finish(LinkOutcome::Opened); });
+        QTimer::singleShot(m_handlerWait, this, [this] { Finish(LinkOutcome::Opened); });
     }
 
 private:
@@ -184,12 +181,14 @@ private:
 
     QString m_target;
     std::function<void(LinkOutcome)> m_done;
+    std::chrono::milliseconds m_handlerWait;
     SpawnWatch m_spawn;
     QSocketNotifier* m_watch = nullptr;
 };
 
 }  // namespace
 
-void OpenTarget(const QString& target, QObject* context, std::function<void(LinkOutcome)> done) {
-    (new PendingOpen(target, context, std::move(done)))->Start();
+void OpenTarget(const QString& target, QObject* context, std::function<void(LinkOutcome)> done,
+                std::chrono::milliseconds handlerWait) {
+    (new PendingOpen(target, context, std::move(done), handlerWait))->Start();
 }
