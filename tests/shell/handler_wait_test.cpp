@@ -42,15 +42,17 @@ CLinkLabel::Opener ShippedOpener() {
 
 void HandlerWaitTest::handlerStillRunningCountsAsOpened_data() {
     QTest::addColumn<bool>("shipped");
-    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<std::chrono::milliseconds>("wait");
 
-    QTest::newRow("a wait given") << false << 200;
-    QTest::newRow("the link label's, as shipped") << true << 5000;
+    QTest::newRow("a wait given") << false << std::chrono::milliseconds(200);
+    QTest::newRow("the link label's, as shipped")
+        << true << std::chrono::milliseconds(std::chrono::seconds(5));
 }
 
 void HandlerWaitTest::handlerStillRunningCountsAsOpened() {
     QFETCH(bool, shipped);
-    QFETCH(int, waitMs);
+    QFETCH(std::chrono::milliseconds, wait);
+    const qint64 waitMs = wait.count();
     InstallHeldXdgOpen();
     Write(u"config/mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/http=web.desktop\n");
 
@@ -62,7 +64,7 @@ void HandlerWaitTest::handlerStillRunningCountsAsOpened() {
     if (shipped)
         ShippedOpener()(kTarget, &context, done);
     else
-        OpenTarget(kTarget, &context, done, std::chrono::milliseconds(waitMs));
+        OpenTarget(kTarget, &context, done, wait);
     QVERIFY(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, waitMs + 5000));
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(*outcome, LinkOutcome::Opened);
