@@ -373,7 +373,7 @@ TEST(AccessiblePress, ReturnsBeforeTheBoxItsClickOpens) {
                 ASSERT_GE(place, 0) << "every card fits";
                 // A gesture of its own, not the echo of the clicks that
                 // played up to here.
-                QTest::qWait(static_cast<int>(CPictureCtrl::kEchoOfAClick.count()));
+                QTest::qWait(static_cast<int>(CPictureCtrl::kEchoOfAGesture.count()));
                 PressInWindow(table, {Press::Place, place});
                 PressOnShadow(shadow, checker, {Press::Place, place});
                 box = QString::fromStdString(shadow.view().Messages().back().text);

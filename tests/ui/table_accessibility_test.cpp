@@ -247,25 +247,32 @@ TEST_F(TableAccessibility, PressingAPlacePlaysExactlyAsAClick) {
     EXPECT_NE(clicked.shown.front(), clicked.shown.back()) << "the cards were played";
 }
 
-// A screen reader that clicks by the mouse and then, taking its click for
-// a failed one, presses as well: one gesture, one card.
-TEST(EchoOfAClick, APressRightAfterAClickOnThePlacePlaysNothing) {
+// A screen reader that clicks by the mouse and, taking its click for a
+// failed one, presses as well, the click coming before or after the
+// press: one gesture, one card.
+TEST(EchoOfAGesture, APressAndAClickOfThePlaceCloseTogetherPlayOneCard) {
+    enum class Gesture { None, Click, DoubleClick, Press };
     struct Case {
         const char* name;
-        bool click;        // a mouse click on place 0 first
-        bool doubleClick;  // a second click on it, a double click
-        int pressed;       // the place then pressed
-        int waitMs;        // between the clicks and the press
-        QString counter;   // the player's cards after
+        Gesture first;   // on place 0
+        int waitMs;      // between the two
+        Gesture second;  // on place `place`
+        int place;
+        QString counter;  // the player's cards after
     };
-    const int later = static_cast<int>(CPictureCtrl::kEchoOfAClick.count()) + 100;
+    const int later = static_cast<int>(CPictureCtrl::kEchoOfAGesture.count()) + 100;
+    using enum Gesture;
     const Case cases[] = {
-        {"click then press at once", true, false, 0, 0, u"5"_s},
-        {"click then press soon after", true, false, 0, 250, u"5"_s},
-        {"double click then press", true, true, 0, 0, u"5"_s},
-        {"a press on its own", false, false, 0, 0, u"5"_s},
-        {"click then press of another place", true, false, 1, 0, u"4"_s},
-        {"click then press long after", true, false, 0, later, u"4"_s},
+        {"click then press at once", Click, 0, Press, 0, u"5"_s},
+        {"click then press soon after", Click, 250, Press, 0, u"5"_s},
+        {"double click then press", DoubleClick, 0, Press, 0, u"5"_s},
+        {"a press on its own", None, 0, Press, 0, u"5"_s},
+        {"click then press of another place", Click, 0, Press, 1, u"4"_s},
+        {"click then press long after", Click, later, Press, 0, u"4"_s},
+        {"press then click at once", Press, 0, Click, 0, u"5"_s},
+        {"press then double click soon after", Press, 250, DoubleClick, 0, u"5"_s},
+        {"press then click of another place", Press, 0, Click, 1, u"4"_s},
+        {"press then click long after", Press, later, Click, 0, u"4"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,14 +280,26 @@ TEST(EchoOfAClick, APressRightAfterAClickOnThePlacePlaysNothing) {
         CTableDlg table{&deals};
         TableDriver driver{table};
         BoxCloser closer;
+        const auto act = [&](Gesture gesture, int k) {
+            switch (gesture) {
+            case None:
+                break;
+            case Click:
+                driver.ClickPlace(k);
+                break;
+            case DoubleClick:
+                driver.DoubleClickPlace(k);
+                break;
+            case Press:
+                PressPlace(table, k);
+                break;
+            }
+        };
         RunModal(table, [&] {
             // The sixes lie first: any two of them may be laid together.
-            if (c.doubleClick)
-                driver.DoubleClickPlace(0);
-            else if (c.click)
-                driver.ClickPlace(0);
+            act(c.first, 0);
             QTest::qWait(c.waitMs);
-            PressPlace(table, c.pressed);
+            act(c.second, c.place);
             EXPECT_EQ(driver.TextOf(kPlayerCounter), c.counter);
             table.EndDialog(0);
         });
@@ -289,37 +308,53 @@ TEST(EchoOfAClick, APressRightAfterAClickOnThePlacePlaysNothing) {
 }
 
 // Orca's flat review click as it comes on a loaded machine, through the X
-// server: a click left of the place's centre, a second at the centre (a
-// double click to Qt), then the press action after a while. Only the first
-// click plays; a press on its own later still does.
-TEST(EchoOfAClickOnX, OrcasClicksAndThePressThatFollowsPlayOneCard) {
+// server: a click left of the place's centre and a second at the centre
+// (a double click to Qt), and the press action, after the clicks or (when
+// the registry held the clicks back until Orca had pressed) before them.
+// Only the first plays; a press or a click on its own later still does.
+TEST(EchoOfAGestureOnX, OrcasClicksAndItsPressPlayOneCard) {
     if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs an X server";
-    for (int waitMs : {0, 30, 100, 300, 600}) {
-        SCOPED_TRACE(waitMs);
-        TwoDeals deals;
-        CTableDlg table{&deals};
-        TableDriver driver{table};
-        BoxCloser closer;
-        WindowSystem system(&table);
-        RunModal(table, [&] {
-            CPictureCtrl* place = driver.Place(kPlayerPlaces[0]);
-            const QPoint centre = place->rect().center();
-            system.Click(place, centre - QPoint(1, 0));
-            system.Click(place, centre);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"5"_s; }));
-            QTest::qWait(waitMs);
-            PressPlace(table, 0);
-            QTest::qWait(200);
-            EXPECT_EQ(driver.TextOf(kPlayerCounter), u"5"_s) << "the press played a second card";
-            if (waitMs == 0) {
-                QTest::qWait(static_cast<int>(CPictureCtrl::kEchoOfAClick.count()));
-                PressPlace(table, 0);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"4"_s; }))
-                    << "a press of its own played nothing";
-            }
-            table.EndDialog(0);
-        });
-        EXPECT_TRUE(closer.Boxes().empty());
+    for (bool pressFirst : {false, true}) {
+        for (int waitMs : {0, 30, 100, 300, 600}) {
+            SCOPED_TRACE(testing::Message()
+                         << (pressFirst ? "press, then clicks " : "clicks, then press ") << waitMs);
+            TwoDeals deals;
+            CTableDlg table{&deals};
+            TableDriver driver{table};
+            BoxCloser closer;
+            WindowSystem system(&table);
+            RunModal(table, [&] {
+                CPictureCtrl* place = driver.Place(kPlayerPlaces[0]);
+                const QPoint centre = place->rect().center();
+                const auto clicks = [&] {
+                    system.Click(place, centre - QPoint(1, 0));
+                    system.Click(place, centre);
+                };
+                if (pressFirst)
+                    PressPlace(table, 0);
+                else
+                    clicks();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"5"_s; }));
+                QTest::qWait(waitMs);
+                if (pressFirst)
+                    clicks();
+                else
+                    PressPlace(table, 0);
+                QTest::qWait(200);
+                EXPECT_EQ(driver.TextOf(kPlayerCounter), u"5"_s) << "a second card was played";
+                if (waitMs == 0) {
+                    QTest::qWait(static_cast<int>(CPictureCtrl::kEchoOfAGesture.count()));
+                    if (pressFirst)
+                        system.Click(place, centre);
+                    else
+                        PressPlace(table, 0);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"4"_s; }))
+                        << "a gesture of its own played nothing";
+                }
+                table.EndDialog(0);
+            });
+            EXPECT_TRUE(closer.Boxes().empty());
+        }
     }
 }
 

@@ -54,8 +54,13 @@ bool CPictureCtrl::ReportsClicks() const {
 }
 
 void CPictureCtrl::Press() {
-    if (m_sinceMouseButton.isValid() && m_sinceMouseButton.elapsed() < kEchoOfAClick.count()) return;
-    PressSoon(this, [this] { emit clicked(); });
+    const bool echo = Echoes(m_sinceMouseButton);
+    m_sincePress.start();
+    if (!echo) PressSoon(this, [this] { emit clicked(); });
+}
+
+bool CPictureCtrl::Echoes(const QElapsedTimer& since) {
+    return since.isValid() && since.elapsed() < kEchoOfAGesture.count();
 }
 
 void CPictureCtrl::MouseButtonMet() {
@@ -84,7 +89,7 @@ void CPictureCtrl::paintEvent(QPaintEvent*) {
 
 void CPictureCtrl::mousePressEvent(QMouseEvent* event) {
     MouseButtonMet();
-    m_pressed = event->button() == Qt::LeftButton;
+    m_pressed = event->button() == Qt::LeftButton && !Echoes(m_sincePress);
     QWidget::mousePressEvent(event);
 }
 

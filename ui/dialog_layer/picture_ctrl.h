@@ -20,13 +20,16 @@ class CPictureCtrl : public QWidget {
     Q_OBJECT
 
 public:
-    // Orca 43 clicks a flat review item by the mouse, and when it asks where
-    // the pointer went before the server has moved it, takes its click for
-    // a failed one and runs the press action as well: by then the click has
-    // played the card and its neighbour lies in the place. Seen up to some
-    // hundreds of ms after the click on a loaded machine; a player pressing
-    // on purpose does not follow a click of their own that fast.
-    static constexpr std::chrono::milliseconds kEchoOfAClick = std::chrono::seconds(1);
+    // Orca 43 clicks a flat review item by the mouse, and when the pointer
+    // has not moved by the time it looks, takes its click for a failed one
+    // and runs the press action as well. On a loaded machine the click may
+    // come after the press: Orca runs the command while the registry waits
+    // for its answer to the key's release, so the registry makes the click
+    // only once Orca has pressed (traced over AT-SPI and X: the press, then
+    // both clicks within some ms). Either way the second comes while the
+    // neighbour lies where the first took a card from. A player acting on
+    // purpose does not follow their own click or press that fast.
+    static constexpr std::chrono::milliseconds kEchoOfAGesture = std::chrono::seconds(1);
 
     // styles: res::style flags; the borders are drawn from them.
     CPictureCtrl(unsigned styles, QWidget* parent);
@@ -48,9 +51,9 @@ public:
     bool ReportsClicks() const;
     // A click from outside the mouse (a screen reader's press action):
     // taken only where a mouse click would reach the place now, and then
-    // reported once the caller has returned (PressSoon). A press that
-    // closely follows a mouse click on the place is the same gesture told
-    // twice, and is not taken (kEchoOfAClick).
+    // reported once the caller has returned (PressSoon). A press and a
+    // mouse click on the place close after each other are the same gesture
+    // told twice: the second is not taken (kEchoOfAGesture).
     void Press();
 
 signals:
@@ -66,11 +69,13 @@ protected:
 private:
     void SetPixmap(const QPixmap& pixmap);
     void MouseButtonMet();
+    static bool Echoes(const QElapsedTimer& since);
 
     unsigned m_styles;
     QPixmap m_pixmap;
     bool m_pressed = false;
     QElapsedTimer m_sinceMouseButton;  // invalid until the first
+    QElapsedTimer m_sincePress;        // invalid until the first
     int m_ownNumber = 0;               // the picture of ShowPictureOnShow, while shown
     int m_ownIconSize = 0;
 };
