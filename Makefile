@@ -89,8 +89,8 @@ bench: deps
 		build-bench/ui/app/tarvo build-bench/bench/startup/empty_dialog_probe
 
 # Whole games under the Orca screen reader on a virtual display, checking
-# what it speaks at every step; ORCA_GAMES= plays more than one.
-ORCA_GAMES ?= 1
+# what it speaks at every step; every second game at ratio 2.
+ORCA_GAMES ?= 2
 .PHONY: orca
 orca: build
 	tests/orca/orca_game.py build/ui/app/tarvo $(ORCA_GAMES)

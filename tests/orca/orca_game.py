@@ -15,12 +15,22 @@ played by their accessible press action. The deal is the program's own shuffle, 
 player here follows the rules from what it reads, and each check holds
 for any deal:
 
-- after a card is played, Orca speaks within 2 s the computer's answer
-  (the card it beats with, which must beat it, or that it takes the
-  cards), or after OK, Take or a beaten card the card it leads or adds,
-  and the hint line as the window shows it;
+- at the start, once the window shows, Orca speaks the master card, as
+  the trump place shows it, and the hint;
+- after a card is played, Orca speaks within 2 s the card laid and the
+  computer's answer (the card it beats with, which must beat it, or that
+  it takes the cards), or after OK, Take or a beaten card the card it
+  leads or adds, and the hint line as the window shows it;
+- after Scroll, the cards the hand now shows; a defence card that does
+  not beat is told so, and the table stays as it was;
+- Orca's own flat review click (KP_Divide) on a card plays exactly one
+  card, also while the X server, Orca and the game share one CPU kept
+  busy by another process;
 - the table read by flat review names the cards shown;
 - the result is spoken, and the program ends when its box is closed.
+
+Every second game runs at a device pixel ratio of 2 (QT_SCALE_FACTOR=2),
+where the places must be found and clicked where they are drawn.
 """
 
 import os
@@ -37,6 +47,7 @@ import time
 import tty
 
 ANSWER_SECONDS = 2.0
+LOADED_SECONDS = 15.0
 RANKS = ["6", "7", "8", "9", "10", "Jack", "Queen", "King", "Ace"]
 SUITS = ["hearts", "diamonds", "clubs", "spades"]
 RESULTS = ["You have won", "Computer has won", "No winner this time"]
@@ -44,8 +55,13 @@ RESULTS = ["You have won", "Computer has won", "No winner this time"]
 # Keycodes of the X server's default map.
 KEYS = {"Insert": 118, "Return": 36, "KP_Home": 79, "KP_Up": 80, "KP_Page_Up": 81,
         "KP_Subtract": 82, "KP_Left": 83, "KP_Right": 85, "KP_Divide": 106}
+# The one CPU that the X server, Orca and the game share during each of
+# Orca's own clicks, kept busy by a process of its own meanwhile.
+SHARED_CPU = max(os.sched_getaffinity(0))
 
 SPEECH = re.compile(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\[?\{[^{}]*\}\]?)?\s*$")
+# Orca's press action after a click of its own that it took for a failed one.
+PRESS_AFTER_CLICK = re.compile(r"EVENT SYNTHESIZER: press on ")
 
 
 class Failure(Exception):
@@ -85,6 +101,7 @@ class Speech:
         tty.setraw(self.terminal)
         self.copy_path = copy_path
         self.spoken = []  # (seconds of the day, text)
+        self.presses = 0  # Orca's presses after a click of its own
         self.lock = threading.Lock()
         self.reader = threading.Thread(target=self.follow, daemon=True)
         self.reader.start()
@@ -103,7 +120,11 @@ class Speech:
                 lines = (pending + data).split(b"\n")
                 pending = lines.pop()
                 for line in lines:
-                    m = SPEECH.match(line.decode("utf-8", "replace").rstrip("\r"))
+                    text = line.decode("utf-8", "replace").rstrip("\r")
+                    if PRESS_AFTER_CLICK.search(text):
+                        with self.lock:
+                            self.presses += 1
+                    m = SPEECH.match(text)
                     if m:
                         hours, minutes, seconds, text = m.groups()
                         with self.lock:
@@ -157,6 +178,7 @@ class Table:
         self.pyatspi = pyatspi
         self.app = app
         self.places = {}
+        self.counters = {}
         self.buttons = {}
         self.hint = None
         self.labels = []
@@ -173,6 +195,8 @@ class Table:
             self.buttons[node.name] = node
         elif role == self.pyatspi.ROLE_LABEL:
             self.labels.append(node)
+            if node.description:
+                self.counters[node.description] = node
             if node.name == "Your move...":
                 self.hint = node
         for child in node:
@@ -181,6 +205,9 @@ class Table:
 
     def name(self, description):
         return self.places[description].name
+
+    def cards_held(self):
+        return int(self.counters["cards in your hand"].name)
 
     def hand(self):
         return [self.name("your hand, place %d" % k) for k in range(1, 7)]
@@ -230,6 +257,10 @@ class Player:
         self.answers = []
         self.reviewing = False
         self.scrolls = 0  # pages turned since the last move
+        self.clicks = 0  # Orca's own clicks, each one trial
+        self.click_faults = []  # those that played more than one card
+        self.failed_clicks = 0  # those Orca took for failed, and pressed as well
+        self.refused = False  # a card that does not beat, tried this game
 
     # --- the session -----------------------------------------------------
 
@@ -246,16 +277,30 @@ class Player:
         mark = self.speech.mark()
         self.orca = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], stdin=subprocess.DEVNULL,
                                      stdout=self.speech.terminal, stderr=self.speech.terminal)
-        check(self.speech.wait(mark, lambda text: True, 30), "Orca speaks once started")
+        # Orca 43 will not start while another of the same user runs
+        # anywhere on the machine, and says so only in its output.
+        deadline = time.monotonic() + 30
+        while not self.speech.since(mark) and self.orca.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if not self.speech.since(mark) and self.orca.poll() is not None:
+            time.sleep(0.5)  # the rest of what it wrote
+            with open(self.speech.copy_path, errors="replace") as f:
+                raise Failure("Orca ended at once: %s" % f.read().strip()[-300:])
+        check(self.speech.since(mark), "Orca speaks once started")
         # Orca presents no window that comes up within its first moments.
         time.sleep(2)
 
-    def start_game(self):
+    def start_game(self, ratio):
         mark = self.speech.mark()
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(ratio))
         self.game = subprocess.Popen([self.program], env=env)
         said = self.speech.wait(mark, lambda text: text.startswith("Tarvo game dialog"), 20)
         check(said, "Orca reads the table's title when the game starts")
+        self.first_start = self.speech.wait(mark, lambda text: text.startswith("notification The master card is"),
+                                            ANSWER_SECONDS + 3.0)
+        check(self.first_start, "the first start is told once the window shows")
+        check(self.first_start[0] - said[0] <= ANSWER_SECONDS,
+              "the first start is told %.2f s after the title" % (self.first_start[0] - said[0]))
         app = None
         for _ in range(100):
             desktop = self.pyatspi.Registry.getDesktop(0)
@@ -316,10 +361,7 @@ class Player:
 
     def press_card(self, table, name):
         """Plays the card named name by its place's press action; the time
-        of the press. Orca 43's own click on a flat review item is not
-        used: when it misreads where the pointer went it takes its click
-        for a failed one and presses the item's action as well, which plays
-        the card that has just moved into the place."""
+        of the press."""
         for k in range(1, 7):
             place = table.places["your hand, place %d" % k]
             if place.name == name:
@@ -330,17 +372,17 @@ class Player:
 
     # --- the checks ------------------------------------------------------------
 
-    def answer(self, mark, started, pattern, what):
+    def answer(self, mark, started, pattern, what, seconds=ANSWER_SECONDS):
         """The notice spoken since mark that matches pattern, within the
         time allowed."""
         regex = re.compile(pattern)
         said = self.speech.wait(mark, lambda text: text.startswith("notification ") and regex.search(text),
-                                ANSWER_SECONDS + 1.0)
+                                seconds + 1.0)
         if said is None:
             raise Failure("%s: Orca spoke no notice matching %r; it spoke %r" %
                           (what, pattern, [text for _, text in self.speech.since(mark)]))
         delay = said[0] - started
-        check(delay <= ANSWER_SECONDS, "%s: spoken %.2f s after the move" % (what, delay))
+        check(delay <= seconds, "%s: spoken %.2f s after the move" % (what, delay))
         self.answers.append(delay)
         print("  %s, %.2f s: %s" % (what, delay, said[1]))
         return said[1], regex.search(said[1])
@@ -350,9 +392,13 @@ class Player:
         check(notice.rstrip(".").endswith(hint.rstrip(".")),
               "the notice %r ends with the hint line %r" % (notice, hint))
 
-    def play_game(self):
-        table = self.start_game()
+    def play_game(self, ratio):
+        table = self.start_game(ratio)
         trumps = table.trumps()
+        self.refused = False
+        told = self.first_start[1]
+        check(told == "notification The master card is %s. Your move..." % table.trump.name,
+              "the first start tells the master card the trump place shows: %r" % told)
         lines = self.check_table_read(table)
         print("flat review at the start:", *lines, sep="\n  ")
         for _ in range(400):
@@ -381,9 +427,12 @@ class Player:
             choices = [card for card in hand if beats(card, unbeaten, trumps)]
             if not choices and table.enabled("Scroll") and self.scrolls < 6:
                 self.scrolls += 1
-                table.press("Scroll")
-                time.sleep(0.3)
+                self.scroll(table, mark)
                 return None
+            wrong = [card for card in hand if not beats(card, unbeaten, trumps)]
+            if wrong and not self.refused:
+                self.refused = True
+                return self.refuse(table, mark, wrong[0], unbeaten)
             self.scrolls = 0
             if not choices:
                 table.press("Take")
@@ -404,13 +453,99 @@ class Player:
 
         check(not laid, "with OK and Take disabled the table is empty")
         if not hand and table.enabled("Scroll"):
-            table.press("Scroll")
-            time.sleep(0.3)
+            self.scroll(table, mark)
             return None
         check(hand, "the player holds a card to lead")
+        if card_of(table.hand()[0]):
+            # Led by Orca's own click on the leftmost card, under load.
+            return self.click_lead(table, mark, trumps)
         mine = min(hand, key=lambda card: card_of(card)[0])
         started = self.press_card(table, mine)
         return self.after_attack(table, mark, started, mine, trumps)
+
+    def scroll(self, table, mark):
+        started = seconds_of_day()
+        table.press("Scroll")
+        _, m = self.answer(mark, started, r"^notification Cards (\d+) to (\d+) of (\d+): (.+)\.$", "after Scroll")
+        time.sleep(0.2)
+        shown = [name for name in table.hand() if card_of(name)]
+        check(m.group(4).split(", ") == shown, "after Scroll: told %r, the hand shows %r" % (m.group(4), shown))
+        check(int(m.group(3)) == table.cards_held(), "after Scroll: told a hand of %s" % m.group(3))
+
+    def refuse(self, table, mark, card, unbeaten):
+        """A card that does not beat: told so, and nothing else changes."""
+        before = (table.row("attack"), table.row("defence"), table.hand())
+        started = self.press_card(table, card)
+        self.answer(mark, started, r"^notification The %s does not beat the %s\.$" % (re.escape(card), re.escape(unbeaten)),
+                    "after %s, which does not beat" % card)
+        time.sleep(0.3)
+        check((table.row("attack"), table.row("defence"), table.hand()) == before,
+              "a card that does not beat changes nothing on the table")
+        return None
+
+    def click_lead(self, table, mark, trumps):
+        """Orca's flat review click on the leftmost card of the hand while
+        the CPU the X server, Orca and the game share is kept busy: one
+        card is played, and no box opens."""
+        mine = table.hand()[0]
+        self.fresh_review()
+        self.review("KP_Home", orca_key=True)
+        for _ in range(30):
+            if mine in " ".join(self.review("KP_Up")):
+                break
+            self.review("KP_Page_Up")
+        else:
+            raise Failure("flat review finds no line with %r" % mine)
+        # Orca takes its click for a good one if the pointer was there
+        # already: it is elsewhere for every trial.
+        self.pyatspi.Registry.generateMouseEvent(0, 0, "abs")
+        time.sleep(0.3)
+        mark = self.speech.mark()
+        presses = self.speech.presses
+        sharing = [int(os.environ["TARVO_XVFB_PID"]), self.orca.pid, self.game.pid]
+        alone = {pid: os.sched_getaffinity(pid) for pid in sharing}
+        for pid in sharing:
+            os.sched_setaffinity(pid, {SHARED_CPU})
+        busy = subprocess.Popen([sys.executable, "-c", "while True: pass"],
+                                preexec_fn=lambda: os.sched_setaffinity(0, {SHARED_CPU}))
+        result, failure = None, None
+        try:
+            started = seconds_of_day()
+            self.key("KP_Divide")
+            # The answer is checked for what it says, not for its time: the
+            # shared CPU is busy on purpose.
+            try:
+                result = self.after_attack(table, mark, started, mine, trumps, LOADED_SECONDS)
+            except Failure as what:
+                failure = what  # a second card played, found below, tells more
+            # Orca's second click or its press, if they come, come well
+            # within this.
+            time.sleep(2.0)
+        finally:
+            busy.kill()
+            busy.wait()
+            for pid, cpus in alone.items():
+                try:
+                    os.sched_setaffinity(pid, cpus)
+                except OSError:
+                    pass  # the game has ended
+        self.clicks += 1
+        self.failed_clicks += self.speech.presses > presses
+        if result:
+            return result
+        spoken = [text for _, text in self.speech.since(mark)]
+        # Cards drawn after the computer took would hide a card played
+        # in the count of the hand: the cards told as laid are counted.
+        played = sum(bool(re.match(r"notification You (?:lead|add) ", text)) for text in spoken)
+        if played != 1 or any(box in text for text in spoken for box in ("Wrong move", "There's no card here!")):
+            # Counted, and the game goes on once the box is closed.
+            self.click_faults.append("Orca's click on %s played %d cards: %r" % (mine, played, spoken))
+            if any(text.startswith("alert ") for text in spoken):
+                self.key("Return")
+                self.speech.settle(self.speech.mark(), seconds=3.0)
+        elif failure:
+            raise failure
+        return None
 
     def result(self, mark):
         said = self.speech.wait(mark, lambda text: any(r in text for r in RESULTS) and
@@ -421,23 +556,23 @@ class Player:
             if r in said[1]:
                 return r
 
-    def notice_or_result(self, mark):
+    def notice_or_result(self, mark, seconds=ANSWER_SECONDS):
         """The result if the game ends before the computer answers: a box
         ends the action, and what it would have said is no news."""
         said = self.speech.wait(mark, lambda text: text.startswith("notification ") or
-                                any(r in text for r in RESULTS), ANSWER_SECONDS + 1.0)
+                                any(r in text for r in RESULTS), seconds + 1.0)
         if said and not said[1].startswith("notification "):
             return self.result(mark)
         return None
 
-    def after_attack(self, table, mark, started, mine, trumps):
+    def after_attack(self, table, mark, started, mine, trumps, seconds=ANSWER_SECONDS):
         what = "after the player's %s" % mine
-        result = self.notice_or_result(mark)
+        result = self.notice_or_result(mark, seconds)
         if result:
             return result
         card = re.escape(mine)
-        notice, m = self.answer(mark, started, r"^notification (The computer beats %s with (.+?)\.|"
-                                r"The computer takes the cards\.)" % card, what)
+        notice, m = self.answer(mark, started, r"^notification You (?:lead|add) %s\. (The computer beats %s with (.+?)\.|"
+                                r"The computer takes the cards\.)" % (card, card), what, seconds)
         if m.group(2):
             check(card_of(m.group(2)) and beats(m.group(2), mine, trumps),
                   "%s: %r is told as beating it" % (what, m.group(2)))
@@ -449,8 +584,9 @@ class Player:
         result = self.notice_or_result(mark)
         if result:
             return result
-        notice, m = self.answer(mark, started, r"^notification (The computer adds (.+?)\.|"
-                                r"Fine, your move now|No more cards on hands)", what)
+        notice, m = self.answer(mark, started, r"^notification You beat .+? with %s\. (The computer adds (.+?)\.|"
+                                r"(?:You draw .+?\. )?(?:Fine, your move now|No more cards on hands))" % re.escape(mine),
+                                what)
         if m.group(2):
             check(m.group(2) in table.row("attack"), "%s: the added %r lies on the table" % (what, m.group(2)))
         time.sleep(0.2)
@@ -461,7 +597,7 @@ class Player:
         result = self.notice_or_result(mark)
         if result:
             return result
-        notice, m = self.answer(mark, started, r"^notification The computer leads (.+?)\.", what)
+        notice, m = self.answer(mark, started, r"^notification (?:You draw .+?\. )?The computer leads (.+?)\.", what)
         check(table.row("attack")[0] == m.group(1),
               "%s: the lead %r is what attack 1 shows, %r" % (what, m.group(1), table.row("attack")[0]))
         time.sleep(0.2)
@@ -484,11 +620,16 @@ class Player:
         self.start_orca()
         results = []
         for n in range(self.games):
-            result = self.play_game()
-            print("game %d: %s, %d steps" % (n + 1, result, self.steps))
+            ratio = 2 if n % 2 else 1
+            result = self.play_game(ratio)
+            print("game %d at ratio %d: %s, %d steps" % (n + 1, ratio, result, self.steps))
             results.append(result)
             self.finish(result)
             self.steps = 0
+        print("%d of Orca's own clicks under load, %d of them taken by Orca for failed and pressed as well" %
+              (self.clicks, self.failed_clicks))
+        check(not self.click_faults, "%d of %d of Orca's own clicks played more than one card:\n  %s" %
+              (len(self.click_faults), self.clicks, "\n  ".join(self.click_faults)))
         answers = sorted(self.answers)
         print("%d answers spoken, %.2f s at most, median %.2f s" %
               (len(answers), answers[-1], answers[len(answers) // 2]))
@@ -529,7 +670,8 @@ def start_xvfb():
     another server took the number it chose."""
     for _ in range(5):
         read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+        # Room for the window at ratio 2.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1200x24",
                                  "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         number = os.read(read, 100).decode().strip()
@@ -565,6 +707,7 @@ def outer(program, games):
         return 1
     try:
         env["DISPLAY"] = ":" + display
+        env["TARVO_XVFB_PID"] = str(xvfb.pid)
         # The accessibility bus is started by the session bus, and must see
         # the display to make keys and clicks.
         session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-u", os.path.abspath(__file__),
