@@ -50,6 +50,7 @@ inline constexpr unsigned kReadOnly = 1u << 9;       // edit: no typing
 inline constexpr unsigned kVScroll = 1u << 10;       // edit: vertical bar
 inline constexpr unsigned kHScroll = 1u << 11;       // edit: horizontal bar, no wrap
 inline constexpr unsigned kNoPrefix = 1u << 12;      // text: & shown as typed
+inline constexpr unsigned kParagraphs = 1u << 13;    // text: a label per paragraph
 }  // namespace style
 
 // Window frame styles, combined with |. Every dialog has a title bar and

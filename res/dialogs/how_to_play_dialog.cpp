@@ -15,7 +15,7 @@ using namespace style;
 constexpr ControlTemplate kControls[] = {
     //: The button that closes How to play: about 65 pixels.
     ButtonControl(kIdOk, 125, 208, 50, 14, kDefaultButton | kTabStop, TRANSLATABLE("HowToPlayDialog", "OK")),
-    TextControl(controls::kHowToPlayText, 7, 7, 286, 196, kNoPrefix, kHowToPlay),
+    TextControl(controls::kHowToPlayText, 7, 7, 286, 196, kNoPrefix | kParagraphs, kHowToPlay),
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ the accessibility bus; speech-dispatcher speaks through its dummy module
 into a null sound device, and Orca writes every sentence it speaks to its
 debug file, which is what is checked. The table is read as a blind player
 reads it, by Orca's flat review, and the cards and the buttons are
-played by their accessible press action. The deal is the program's own shuffle, so the
+played by their accessible press action, the leftmost card led by Orca's
+own flat review click. The deal is the program's own shuffle, so the
 player here follows the rules from what it reads, and each check holds
 for any deal:
 
@@ -24,10 +25,16 @@ for any deal:
 - after Scroll, the cards the hand now shows; a defence card that does
   not beat is told so, and the table stays as it was;
 - Orca's own flat review click (KP_Divide) on a card plays exactly one
-  card, also while the X server, Orca and the game share one CPU kept
-  busy by another process;
+  card while the X server, Orca and the game share one CPU kept busy by
+  another process, the pointer elsewhere before, as Orca then takes its
+  click for a failed one and presses the place as well;
+- F1 opens How to play, which Orca reads whole as it opens, and flat
+  review a paragraph at a time (in the games at ratio 1);
 - the table read by flat review names the cards shown;
 - the result is spoken, and the program ends when its box is closed.
+
+Orca 43 will not start while another Orca of the same user runs on the
+machine: one run at a time.
 
 Every second game runs at a device pixel ratio of 2 (QT_SCALE_FACTOR=2),
 where the places must be found and clicked where they are drawn.
@@ -54,7 +61,7 @@ RESULTS = ["You have won", "Computer has won", "No winner this time"]
 
 # Keycodes of the X server's default map.
 KEYS = {"Insert": 118, "Return": 36, "KP_Home": 79, "KP_Up": 80, "KP_Page_Up": 81,
-        "KP_Subtract": 82, "KP_Left": 83, "KP_Right": 85, "KP_Divide": 106}
+        "KP_Subtract": 82, "KP_Left": 83, "KP_Right": 85, "KP_Divide": 106, "F1": 67}
 # The one CPU that the X server, Orca and the game share during each of
 # Orca's own clicks, kept busy by a process of its own meanwhile.
 SHARED_CPU = max(os.sched_getaffinity(0))
@@ -168,6 +175,15 @@ def seconds_of_day():
     t = time.time()
     local = time.localtime(t)
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
+
+
+def labels_under(pyatspi, node):
+    """The labels under node, in the order of the tree."""
+    found = [node] if node.getRole() == pyatspi.ROLE_LABEL else []
+    for child in node:
+        if child is not None:
+            found += labels_under(pyatspi, child)
+    return found
 
 
 class Table:
@@ -392,6 +408,31 @@ class Player:
         check(notice.rstrip(".").endswith(hint.rstrip(".")),
               "the notice %r ends with the hint line %r" % (notice, hint))
 
+    def check_how_to_play(self, table):
+        """F1: Orca reads How to play as it opens, and flat review reads it
+        a paragraph at a time; Return closes it, and the table has the keys
+        again."""
+        mark = self.speech.mark()
+        self.key("F1")
+        said = self.speech.wait(mark, lambda text: text.startswith("How to play dialog"), 10)
+        check(said, "F1: Orca reads How to play; it spoke %r" % [text for _, text in self.speech.since(mark)])
+        window = [w for w in table.app if w is not None and w.name == "How to play"]
+        check(window, "How to play is on the accessibility bus")
+        paragraphs = [label.name for label in labels_under(self.pyatspi, window[0])]
+        check(len(paragraphs) > 1 and said[1] == "How to play dialog " + " ".join(paragraphs),
+              "F1: Orca reads every paragraph of How to play in order: %r" % said[1])
+        self.fresh_review()
+        read = [" ".join(self.review("KP_Home", orca_key=True))]
+        for _ in paragraphs[1:]:
+            read.append(" ".join(self.review("KP_Page_Up")))
+        check(read == paragraphs, "flat review reads How to play a paragraph at a time:\n%s" % "\n".join(read))
+        self.fresh_review()
+        mark = self.speech.mark()
+        self.key("Return")
+        check(self.speech.wait(mark, lambda text: text.startswith("Tarvo game dialog"), 10),
+              "Return closes How to play and the table has the keys again")
+        print("How to play read in %d paragraphs" % len(paragraphs))
+
     def play_game(self, ratio):
         table = self.start_game(ratio)
         trumps = table.trumps()
@@ -401,6 +442,8 @@ class Player:
               "the first start tells the master card the trump place shows: %r" % told)
         lines = self.check_table_read(table)
         print("flat review at the start:", *lines, sep="\n  ")
+        if ratio == 1:
+            self.check_how_to_play(table)
         for _ in range(400):
             if self.game.poll() is not None:
                 raise Failure("the program ended without a result spoken")
@@ -531,21 +574,24 @@ class Player:
                     pass  # the game has ended
         self.clicks += 1
         self.failed_clicks += self.speech.presses > presses
-        if result:
-            return result
         spoken = [text for _, text in self.speech.since(mark)]
         # Cards drawn after the computer took would hide a card played
         # in the count of the hand: the cards told as laid are counted.
         played = sum(bool(re.match(r"notification You (?:lead|add) ", text)) for text in spoken)
-        if played != 1 or any(box in text for text in spoken for box in ("Wrong move", "There's no card here!")):
+        # On the busy CPU the result may be spoken after the check above
+        # looked for it; its notice then has no hint line, or none is told.
+        result = result or self.result(mark)
+        boxes = [text for text in spoken if "Wrong move" in text or "There's no card here!" in text]
+        if played > 1 or boxes or (played == 0 and not result):
             # Counted, and the game goes on once the box is closed.
             self.click_faults.append("Orca's click on %s played %d cards: %r" % (mine, played, spoken))
-            if any(text.startswith("alert ") for text in spoken):
+            if boxes:
                 self.key("Return")
                 self.speech.settle(self.speech.mark(), seconds=3.0)
-        elif failure:
+            return result
+        if failure and not result:
             raise failure
-        return None
+        return result
 
     def result(self, mark):
         said = self.speech.wait(mark, lambda text: any(r in text for r in RESULTS) and

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,10 +213,19 @@ void GameAppTest::f1ShowsHowToPlay() {
             QVERIFY(!dialog->isModal());
             QVERIFY(front->isVisible());
 
-            auto* rules = dialog->findChild<QLabel*>();
-            QVERIFY(rules);
-            QCOMPARE(rules->text(), QString::fromUtf8(res::kHowToPlay));
-            QVERIFY(rules->wordWrap());
+            // A label for each paragraph, which a screen reader reads as
+            // one, in their order; together they fit the rules' box.
+            QStringList paragraphs;
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                QVERIFY(label->wordWrap());
+                QAccessibleInterface* read =
+                    QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+                QVERIFY(read && read->role() == QAccessible::StaticText);
+                paragraphs << read->text(QAccessible::Name);
+            }
+            QVERIFY(paragraphs.size() > 1);
+            QCOMPARE(paragraphs.join(u"\n\n"_s), QString::fromUtf8(res::kHowToPlay));
+            const QWidget* rules = dialog->GetDlgItem<QWidget>(controls::kHowToPlayText);
             QVERIFY2(rules->heightForWidth(rules->width()) <= rules->height(), "the rules fit their box");
             // On one screen: no larger than the table.
             QVERIFY(dialog->width() <= table->width() && dialog->height() <= table->height());

@@ -99,6 +99,12 @@ void ExpectControlsFit(const CDialog& dialog, const res::DialogTemplate& dialogT
         const auto* label = qobject_cast<const QLabel*>(widget);
         const auto* button = qobject_cast<const QPushButton*>(widget);
         const res::ControlTemplate* control = ControlOf(dialog, dialogTemplate, widget);
+        if (control && (control->styles & res::style::kParagraphs)) {
+            // Its labels hold the translation already, a paragraph each.
+            EXPECT_LE(widget->heightForWidth(widget->width()), widget->height())
+                << dialogTemplate.context << ": the paragraphs do not fit";
+            continue;
+        }
         if ((!label && !button) || !control || !*control->text) continue;
         for (int count = 0; count <= kMostCards; ++count) {
             const QString text = Translated(dialogTemplate.context, control->text, count);

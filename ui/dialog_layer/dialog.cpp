@@ -110,6 +110,28 @@ QMetaProperty TextProperty(const QWidget* item) {
     return text >= 0 ? meta->property(text) : meta->userProperty();
 }
 
+QLabel* NewLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A label of its own for each paragraph (they are parted by an empty
+// line, kept between them): a screen reader reads, and its review steps
+// through, a paragraph at a time instead of the whole text as one.
+QWidget* NewParagraphs(const QString& text, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins({});
+    layout->setSpacing(box->fontMetrics().lineSpacing());
+    for (const QString& paragraph : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+        layout->addWidget(NewLabel(paragraph, box));
+    layout->addStretch();
+    return box;
+}
+
 }  // namespace
 
 QRect MapDialogRect(int x, int y, int width, int height) {
@@ -254,11 +276,8 @@ QWidget* CDialog::CreateControl(const res::ControlTemplate& control, QWidget* pa
     case res::ControlKind::Text: {
         const QString text = ControlText(control);
         // A label without a buddy cannot use the mnemonic its & marks.
-        auto* label = new QLabel((control.styles & kNoPrefix) ? text : WithoutMnemonic(text), parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
+        const QString shown = (control.styles & kNoPrefix) ? text : WithoutMnemonic(text);
+        return (control.styles & kParagraphs) ? NewParagraphs(shown, parent) : NewLabel(shown, parent);
     }
     case res::ControlKind::Button: {
         auto* button = new QPushButton(ControlText(control), parent);
