@@ -17,11 +17,12 @@ source "$here/start_outcome.sh"
 listener=
 daemon=
 half_buses=
+a11y_daemon=
 buses=()
 launchers=()
 finish() {
   [[ -n $app ]] && kill -9 "$app" 2>/dev/null
-  for pid in $listener $daemon $half_buses "${launchers[@]}" "${buses[@]}"; do
+  for pid in $listener $daemon $half_buses $a11y_daemon "${launchers[@]}" "${buses[@]}"; do
     kill -CONT "$pid" 2>/dev/null
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
