@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -35,6 +37,12 @@ QStringList Languages() {
     for (QString file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tarvo_*.qm")}))
         languages << file.mid(6).chopped(3);
     return languages;
+}
+
+bool WritesHan(const QString& language) {
+    const QLocale::Script script = QLocale(language).script();
+    return script == QLocale::SimplifiedHanScript || script == QLocale::TraditionalHanScript ||
+           script == QLocale::JapaneseScript || script == QLocale::KoreanScript;
 }
 
 // Each language's table into folder as <language>.png; prints whether the
@@ -75,7 +83,9 @@ TEST(FontPixels, AsFontconfigsOwnStartInEveryLanguageAtRatiosOneAndTwo) {
                                                                        : QStringLiteral("loaded 0, kept 1");
     const QStringList languages = Languages();
     ASSERT_GT(languages.size(), 1) << "no translation in the resources";
-    QSize atOne;  // the English window's, in pixels
+    // Each language's window at ratio 1, in pixels. A CJK font's taller line
+    // makes its window taller; every other language's is as large as English.
+    QMap<QString, QSize> atOne;
     for (const char* ratio : {"1", "2"}) {
         QTemporaryDir theirs;
         QTemporaryDir ours;
@@ -87,9 +97,13 @@ TEST(FontPixels, AsFontconfigsOwnStartInEveryLanguageAtRatiosOneAndTwo) {
             const QImage a(theirs.path() + file);
             const QImage b(ours.path() + file);
             ASSERT_FALSE(a.isNull()) << language.toStdString() << " at ratio " << ratio;
-            if (atOne.isEmpty()) atOne = a.size();
+            if (!atOne.contains(language)) atOne.insert(language, a.size());
             // Drawn at the ratio, in twice the pixels each way at 2.
-            EXPECT_EQ(a.size(), atOne * (ratio[0] - '0')) << language.toStdString() << " at ratio " << ratio;
+            EXPECT_EQ(a.size(), atOne[language] * (ratio[0] - '0'))
+                << language.toStdString() << " at ratio " << ratio;
+            if (!WritesHan(language)) {
+                EXPECT_EQ(atOne[language], atOne[QStringLiteral("en")]) << language.toStdString();
+            }
             EXPECT_EQ(a, b) << language.toStdString() << " at ratio " << ratio;
         }
     }

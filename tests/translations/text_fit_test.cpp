@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -252,6 +254,38 @@ TEST_P(TextsFit, EveryMessageInItsBox) {
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text.toStdString();
         EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width())
             << text.toStdString();
+    }
+}
+
+// A CJK window is written in the font its language's desktop uses (the
+// dev set installs fonts-noto-cjk), whose Han characters take that
+// country's forms: a Chinese window is not drawn in Japanese forms. Every
+// other language keeps the desktop's font.
+TEST(CjkFonts, EachLanguageInItsDesktopsFont) {
+    const QString desktop = QFontInfo(QApplication::font()).family();
+    const struct {
+        const char* language;
+        const char* translation;
+        QString family;
+    } cases[] = {
+        {"ja", "ja", QStringLiteral("Noto Sans CJK JP")},
+        {"ko", "ko", QStringLiteral("Noto Sans CJK KR")},
+        {"zh_CN", "zh_CN", QStringLiteral("Noto Sans CJK SC")},
+        {"zh_TW", "zh_TW", QStringLiteral("Noto Sans CJK TC")},
+        // Singapore reads the Simplified Chinese translation, in its font.
+        {"zh_SG", "zh_CN", QStringLiteral("Noto Sans CJK SC")},
+        {"de", "de", desktop},
+    };
+    const std::vector<QString> shipped = TranslatedLanguages();
+    for (const auto& c : cases) {
+        if (std::find(shipped.begin(), shipped.end(), QLatin1String(c.translation)) == shipped.end())
+            continue;
+        const InstalledLanguage language(QString::fromLatin1(c.language));
+        CTableDlg table;
+        ASSERT_TRUE(ShowOnScreen(table));
+        EXPECT_EQ(QFontInfo(table.GetDlgItem<QLabel>(controls::kHintLine)->font()).family(), c.family)
+            << c.language;
+        EXPECT_EQ(QFontInfo(table.MenuBar()->font()).family(), c.family) << c.language;
     }
 }
 

@@ -85,4 +85,6 @@ InstalledLanguage::~InstalledLanguage() {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    // The direction and the font back to English's.
+    InstallTranslations(*QCoreApplication::instance(), {});
 }

@@ -3,15 +3,20 @@
 
 #include "ui/app/languages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,11 +75,62 @@ constexpr ScriptFont kScriptFonts[] = {
     {QLocale::HebrewScript, QFontDatabase::Hebrew},
 };
 
-bool HasFontFor(const QLocale& language) {
+// A CJK desktop's font is its language's own: its lines are taller, and a
+// Han character takes that country's form (Japanese 直 is not Chinese 直),
+// which only the language tells.
+bool WritesHan(QLocale::Script script) {
+    return script == QLocale::SimplifiedHanScript || script == QLocale::TraditionalHanScript ||
+           script == QLocale::JapaneseScript || script == QLocale::KoreanScript;
+}
+
+// The sans-serif font fontconfig gives a desktop in language ("zh_TW"), or
+// empty.
+QString DesktopFamilyFor(const QString& language) {
+    FcPattern* pattern = FcPatternCreate();
+    QByteArray lang = language.toLower().toUtf8();
+    lang.replace('_', '-');
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString family;
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    if (match) FcPatternDestroy(match);
+    return family;
+}
+
+// The writing system of a script a desktop may have no font for.
+std::optional<QFontDatabase::WritingSystem> SystemOf(QLocale::Script script) {
     for (const ScriptFont& font : kScriptFonts) {
-        if (font.script == language.script()) return QFontDatabase::writingSystems().contains(font.system);
+        if (font.script == script) return font.system;
     }
-    return true;
+    return std::nullopt;
+}
+
+// The application's font for the language the program speaks: the
+// desktop's own, in the family of the language's desktop where it writes
+// Han and the desktop's family does not (a font the player chose for it
+// is kept).
+void SetFontFor(const QLocale& spoken, const QString& language) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    static const QFont desktop = QApplication::font();
+    QFont font = desktop;
+    if (WritesHan(spoken.script()) &&
+        !QFontDatabase::writingSystems(QFontInfo(desktop).family()).contains(*SystemOf(spoken.script()))) {
+        if (const QString family = DesktopFamilyFor(language); !family.isEmpty()) font.setFamilies({family});
+    }
+    if (font != QApplication::font() || font.families() != QApplication::font().families())
+        QApplication::setFont(font);
+}
+
+bool HasFontFor(const QLocale& language) {
+    const std::optional<QFontDatabase::WritingSystem> system = SystemOf(language.script());
+    return !system || QFontDatabase::writingSystems().contains(*system);
 }
 
 // Loads the program's translation for language, or for its kin.
@@ -90,6 +146,7 @@ void InstallTranslations(QCoreApplication& app, const QStringList& languages) {
     // translations are there to tell it (they carry QT_LAYOUT_DIRECTION):
     // left to right in English, and where nothing is read.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    SetFontFor(QLocale::c(), {});
     for (qsizetype i = 0; i < languages.size(); ++i) {
         const QString& language = languages[i];
         if (IsUnknown(language)) {
@@ -106,9 +163,11 @@ void InstallTranslations(QCoreApplication& app, const QStringList& languages) {
         if (LoadOrKin(*qt, program->language(), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                       QStringLiteral("qtbase_")))
             QCoreApplication::installTranslator(qt.release());
-        const QLocale spoken(program->language());
+        const QString name = program->language();
+        const QLocale spoken(name);
         QCoreApplication::installTranslator(program.release());
         QGuiApplication::setLayoutDirection(spoken.textDirection());
+        SetFontFor(spoken, name);
         return;
     }
 }

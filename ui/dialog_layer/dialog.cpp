@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "res/menu/menu_template.h"
 #include "ui/dialog_layer/input_gate.h"
@@ -34,43 +39,77 @@ int Scale(int units, int numerator, int denominator) {
 // The templates were laid out for a font whose average letter is 6 pixels
 // wide and whose line is 13 pixels high. The largest size of the
 // application's font that fits that cell keeps every label inside its box.
-QFont DialogFont() {
-    static const QFont font = [] {
-        constexpr qreal kWidth = 6.0;
-        constexpr qreal kHeight = 13.0;
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        struct Cell {
-            qreal width;
-            qreal height;
-        };
-        QFont candidate = QApplication::font();
-        const auto measure = [&](int pixels) {
-            candidate.setPixelSize(pixels);
-            const QFontMetricsF metrics(candidate);
-            return Cell{metrics.horizontalAdvance(letters) / letters.size(), metrics.height()};
-        };
-        const auto fits = [](Cell cell) { return cell.width <= kWidth && cell.height <= kHeight; };
-        // Every size measured makes a font engine of its own, a good part
-        // of the start. Letters widen and lines grow in proportion to the
-        // size, within a hundredth: measured once at the usual answer, the
-        // other sizes are foretold, and measured only where the foretelling
-        // comes within 2% of the cell.
-        constexpr int kSmallest = 9;
-        const Cell smallest = measure(kSmallest);
-        const auto foretoldFits = [&](int pixels) {
-            const qreal scale = qreal(pixels) / kSmallest;
-            const Cell foretold{smallest.width * scale, smallest.height * scale};
-            const bool clearlyIn = foretold.width <= kWidth * 0.98 && foretold.height <= kHeight * 0.98;
-            const bool clearlyOut = foretold.width > kWidth * 1.02 || foretold.height > kHeight * 1.02;
-            return clearlyIn || (!clearlyOut && fits(measure(pixels)));
-        };
-        int pixels = 13;
-        while (pixels > kSmallest && !foretoldFits(pixels))
-            --pixels;
+// A font whose line is taller than that at every size whose letters fit the
+// width (a CJK font leaves room above and below its ideographs) is taken at
+// the largest size that fits the width, and the cell grows to its line: the
+// dialog units follow the dialog's font, so every control grows with it and
+// no glyph is cut.
+struct DialogCell {
+    QFont font;
+    int height;
+};
+
+DialogCell MeasureDialogCell(QFont candidate) {
+    constexpr qreal kWidth = 6.0;
+    constexpr qreal kHeight = 13.0;
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    struct Cell {
+        qreal width;
+        qreal height;
+    };
+    const auto measure = [&](int pixels) {
         candidate.setPixelSize(pixels);
-        return candidate;
-    }();
-    return font;
+        const QFontMetricsF metrics(candidate);
+        return Cell{metrics.horizontalAdvance(letters) / letters.size(), metrics.height()};
+    };
+    // Every size measured makes a font engine of its own, a good part of
+    // the start. Letters widen and lines grow in proportion to the size,
+    // within a hundredth: measured once at the usual answer, the other
+    // sizes are foretold, and measured only where the foretelling comes
+    // within 2% of the cell.
+    constexpr int kSmallest = 9;
+    const Cell smallest = measure(kSmallest);
+    const auto foretoldFits = [&](int pixels, qreal height) {
+        const qreal scale = qreal(pixels) / kSmallest;
+        const Cell foretold{smallest.width * scale, smallest.height * scale};
+        const bool clearlyIn = foretold.width <= kWidth * 0.98 && foretold.height <= height * 0.98;
+        const bool clearlyOut = foretold.width > kWidth * 1.02 || foretold.height > height * 1.02;
+        if (clearlyIn || clearlyOut) return clearlyIn;
+        const Cell measured = measure(pixels);
+        return measured.width <= kWidth && measured.height <= height;
+    };
+    const auto largestFitting = [&](qreal height) {
+        int pixels = 13;
+        while (pixels > kSmallest && !foretoldFits(pixels, height))
+            --pixels;
+        return pixels;
+    };
+    int pixels = largestFitting(kHeight);
+    const bool lineFits = pixels > kSmallest || foretoldFits(kSmallest, kHeight);
+    if (!lineFits) pixels = largestFitting(std::numeric_limits<qreal>::max());
+    candidate.setPixelSize(pixels);
+    if (lineFits) return {candidate, int(kHeight)};
+    // Labels lay out by the whole-pixel metrics, which may round the line up.
+    const int line =
+        std::max<int>(std::ceil(QFontMetricsF(candidate).height()), QFontMetrics(candidate).height());
+    return {candidate, std::max(line, int(kHeight))};
+}
+
+// The application's font decides the cell, and a language may change it
+// (a CJK one sets its desktop's font): measured again only then.
+const DialogCell& CurrentDialogCell() {
+    static QFont measuredFor;
+    static DialogCell cell{{}, 0};
+    const QFont font = QApplication::font();
+    if (cell.height == 0 || font != measuredFor || font.families() != measuredFor.families()) {
+        measuredFor = font;
+        cell = MeasureDialogCell(font);
+    }
+    return cell;
+}
+
+QRect MapWithCell(int cellHeight, int x, int y, int width, int height) {
+    return {Scale(x, 3, 2), Scale(y, cellHeight, 8), Scale(width, 3, 2), Scale(height, cellHeight, 8)};
 }
 
 QWidget* CreateEdit(const QString& text, const res::ControlTemplate& control, QWidget* parent) {
@@ -135,7 +174,7 @@ QWidget* NewParagraphs(const QString& text, QWidget* parent) {
 }  // namespace
 
 QRect MapDialogRect(int x, int y, int width, int height) {
-    return {Scale(x, 3, 2), Scale(y, 13, 8), Scale(width, 3, 2), Scale(height, 13, 8)};
+    return MapWithCell(CurrentDialogCell().height, x, y, width, height);
 }
 
 CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(parent), m_template(dialog) {
@@ -151,14 +190,16 @@ CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(p
 void CDialog::Create() {
     if (m_created) return;
     m_created = true;
-    setFont(DialogFont());
+    const DialogCell& cell = CurrentDialogCell();
+    setFont(cell.font);
+    m_cellHeight = cell.height;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_client = new QWidget(this);
-    m_client->setFixedSize(MapDialogRect(0, 0, m_template.width, m_template.height).size());
+    m_client->setFixedSize(MapWithCell(m_cellHeight, 0, 0, m_template.width, m_template.height).size());
     layout->addWidget(m_client);
     CreateMenuBar();
     CreateControls();
@@ -173,7 +214,7 @@ void CDialog::Create() {
 // the right, and a row reads from the right. Qt mirrors only what a layout
 // places, not a control put where its template says.
 QRect CDialog::ControlRect(const res::ControlTemplate& control) const {
-    const QRect place = MapDialogRect(control.x, control.y, control.width, control.height);
+    const QRect place = MapWithCell(m_cellHeight, control.x, control.y, control.width, control.height);
     return QStyle::visualRect(layoutDirection(), m_client->rect(), place);
 }
 

@@ -60,7 +60,8 @@
 class QAction;
 class QMenuBar;
 
-// Dialog units to logical pixels, each value rounded on its own.
+// Dialog units to logical pixels, each value rounded on its own, in the
+// cell of the application's font: 6 by 13 pixels unless its line is taller.
 QRect MapDialogRect(int x, int y, int width, int height);
 
 class CDialog : public QDialog {
@@ -123,6 +124,8 @@ private:
     std::map<int, QWidget*> m_controls;
     std::map<int, QAction*> m_actions;  // by command
     bool m_created = false;
+    // The height of the cell the controls were placed in, in pixels.
+    int m_cellHeight = 13;
     int m_handling = 0;
     bool m_endPending = false;
     int m_endResult = res::kIdCancel;
