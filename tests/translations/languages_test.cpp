@@ -67,9 +67,7 @@ TEST(Languages, TheFirstTranslatedLanguageUnlessEnglishComesFirst) {
         {"European Portuguese", {QStringLiteral("pt-PT"), QStringLiteral("pt-Latn-PT")}, "pt_PT"},
         // Singapore writes Simplified Chinese, as China does, and reads its
         // translation.
-        {"Singapore Chinese",
-         {QStringLiteral("zh-SG"), QStringLiteral("zh-Hans-SG")},
-         Shipped(QStringLiteral("zh_CN")) ? "zh_CN" : nullptr},
+        {"Singapore Chinese", {QStringLiteral("zh-SG"), QStringLiteral("zh-Hans-SG")}, "zh_CN"},
         // Qt lists the C locale after a code it does not know: passed over too.
         {"a code Qt does not know, then Polish",
          {QStringLiteral("csb"), QStringLiteral("C"), QStringLiteral("pl"), QStringLiteral("pl-PL")},

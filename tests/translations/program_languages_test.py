@@ -25,6 +25,7 @@ CASES = [
     ('French after a language without a translation', {'LANGUAGE': 'sw:fr:de', 'LANG': 'C'}, 'fr'),
     ('Polish after a code Qt does not know', {'LANGUAGE': 'csb:pl', 'LANG': 'C'}, 'pl'),
     ('European Portuguese', {'LANG': 'pt_PT.UTF-8'}, 'pt_PT'),
+    ('Singapore Chinese reads Simplified Chinese', {'LANG': 'zh_SG.UTF-8'}, 'zh_CN'),
     ('C', {'LANG': 'C'}, None),
     ('British English', {'LANG': 'en_GB.UTF-8'}, None),
     ('English before German', {'LANGUAGE': 'en:de', 'LANG': 'de_DE.UTF-8'}, None),
