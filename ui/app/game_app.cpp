@@ -9,7 +9,7 @@
 
 #include "res/dialogs/how_to_play_dialog.h"
 #include "ui/app/version_text.h"
-#include "ui/dialog_layer/window_actions.h"
+#include "ui/dialog_layer/program_window.h"
 #include "ui/pictures/deferred_icon_style.h"
 #include "ui/table/table_dlg.h"
 

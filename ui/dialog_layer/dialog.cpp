@@ -27,8 +27,6 @@
 #include "ui/dialog_layer/input_gate.h"
 #include "ui/dialog_layer/mnemonic_text.h"
 #include "ui/dialog_layer/picture_ctrl.h"
-#include "ui/dialog_layer/window_actions.h"
-#include "ui/dialog_layer/window_keys.h"
 
 namespace {
 
@@ -177,14 +175,13 @@ QRect MapDialogRect(int x, int y, int width, int height) {
     return MapWithCell(CurrentDialogCell().height, x, y, width, height);
 }
 
-CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent) : QDialog(parent), m_template(dialog) {
+CDialog::CDialog(const res::DialogTemplate& dialog, QWidget* parent)
+    : CProgramWindow(parent), m_template(dialog) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (dialog.frame & res::frame::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(TemplateText(dialog.context, dialog.title));
-    HoldWindowActions(this);
-    KeepKeysWithTheModalWindow();
 }
 
 void CDialog::Create() {
@@ -221,9 +218,7 @@ QRect CDialog::ControlRect(const res::ControlTemplate& control) const {
 int CDialog::DoModal() {
     Create();
     if (m_endPending) return m_endResult;
-    // Blocks the owner, not every window of the program.
-    setWindowModality(Qt::WindowModal);
-    return exec();
+    return RunModal();
 }
 
 void CDialog::EndDialog(int result) {
@@ -237,12 +232,6 @@ void CDialog::reject() {
     m_endPending = true;
     m_endResult = res::kIdCancel;
     done(res::kIdCancel);
-}
-
-void CDialog::setVisible(bool visible) {
-    const bool hadKeys = !visible && isActiveWindow();
-    QDialog::setVisible(visible);
-    if (hadKeys) PassKeysOn(this);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

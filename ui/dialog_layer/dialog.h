@@ -36,13 +36,8 @@
 //   right after the menu was used from the keyboard.
 // - Return and Enter press the push button that has the focus, as Space
 //   does; with none focused they go to the default button, if any.
-// - A modal run blocks the owner (the parent) and the owner's owners only,
-//   as a modal dialog of the desktop does; a window of the program that is
-//   none of these stays usable beside it.
-// - A dialog that closes while it has the keys hands them on to the modal
-//   window now in front, or to its owner; a window that a modal one
-//   blocks hands the keys it is given to the modal window in front (see
-//   window_keys.h).
+// - Its window actions, its modal run and where the keys go once it
+//   closes are every program window's (program_window.h).
 // - The keyboard focus stays on an enabled control while there is one:
 //   when the focused control is disabled the focus moves on to the next
 //   enabled one in the tab order, and a control that is enabled while no
@@ -56,6 +51,7 @@
 #include <map>
 
 #include "res/dialogs/dialog_template.h"
+#include "ui/dialog_layer/program_window.h"
 
 class QAction;
 class QMenuBar;
@@ -64,7 +60,7 @@ class QMenuBar;
 // cell of the application's font: 6 by 13 pixels unless its line is taller.
 QRect MapDialogRect(int x, int y, int width, int height);
 
-class CDialog : public QDialog {
+class CDialog : public CProgramWindow<QDialog> {
     Q_OBJECT
 
 public:
@@ -94,7 +90,6 @@ public:
 
     // Escape and the close box: ends the run at once with res::kIdCancel.
     void reject() override;
-    void setVisible(bool visible) override;
 
 protected:
     virtual void OnInitDialog() {}

@@ -3,8 +3,9 @@
 
 #pragma once
 
-// The program's message box: modal to its owner, the application's name
-// as caption, the text as plain text and a single OK button. Returns when
+// The program's message box, a program window (program_window.h) run
+// modally: the application's name as caption, the text as plain text and
+// a single OK button. Returns when
 // the box has been closed, whichever way. spoken, when given, is what a
 // screen reader hears for text: the same words with nothing read as a
 // letter.
