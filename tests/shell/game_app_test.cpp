@@ -598,9 +598,6 @@ void GameAppTest::keysStayWithABoxAfterAClickBehindIt() {
 void GameAppTest::keysGoToTheBoxInFrontWhenHowToPlayCloses() {
     // Offscreen, a click activates no window.
     if (QGuiApplication::platformName() != u"xcb") QSKIP("the server's clicks are for an X server");
-    // Return still misses the box now and then here (about one run in six):
-    // the keys are not yet handed back every time. Skipped until they are.
-    QSKIP("the keys come back to the box only most of the time");
     QVERIFY(RunTable([&](CTableDlg* table) {
         WindowSystem system(table);
         system.Type(Qt::Key_F1);

@@ -13,8 +13,9 @@
 // - Run modally (RunModal) it blocks its owner (the parent) and the
 //   owner's owners only, as a modal dialog of the desktop does; a window
 //   of the program that is none of these stays usable beside it.
-// - Closing while it has the keys, it hands them on to the modal window
-//   now in front, or to its owner. Qt matches the menus' mnemonics and F1
+// - Closing while it has the keys, or while they are on their way to it
+//   after a click in it, it hands them on to the modal window now in
+//   front, or to its owner. Qt matches the menus' mnemonics and F1
 //   only in the active window, and with no window manager the X server
 //   sends the focus back to its root window when a window closes: no
 //   window of the program was active any more, and the table took only
