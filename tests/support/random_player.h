@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "tests/support/headless_view.h"
+#include "tests/support/player_event.h"
 #include "tests/support/stub_random.h"
 
 // Where the random player's decisions come from: a number below bound.
@@ -25,24 +26,13 @@ private:
     SplitMix64 m_generator;
 };
 
-enum class Action : std::uint8_t { HandPlace, Ok, Take, Scroll, NewGame };
-
-struct PlayerEvent {
-    Action action;
-    int place;  // 0..5, for HandPlace
-};
-
 // One window event, as a player clicking half at random might make it.
 // Half of the events are blind: any of the six hand places (empty ones,
 // cards that do not beat, ranks that are not on the table) or any of the
 // three buttons. The other half are what a player reading the table would
-// try: a card on the page on show that fits, else Scroll to look further,
-// else Take or OK. Now and then, in any state, New game.
+// try: any card on the page on show that fits, else Scroll to look
+// further, else Take or OK. Now and then, in any state, New game.
 PlayerEvent RandomEvent(const GameState& state, const HeadlessView& view, ChoiceSource& choices);
-
-// Hands event to the game as the window would: a click on a disabled
-// button is ignored. Returns false if it was ignored.
-bool Perform(Game& game, const HeadlessView& view, PlayerEvent event);
 
 inline PlayerEvent PlayRandomEvent(Game& game, const GameState& state, const HeadlessView& view,
                                    ChoiceSource& choices) {

@@ -28,6 +28,8 @@
 #include "game/hand.h"
 #include "game/resource_ids.h"
 #include "res/menu/menu_template.h"
+#include "tests/support/plain_player.h"
+#include "tests/support/qt/accessible_press.h"
 #include "tests/support/qt/close_as_user.h"
 #include "tests/support/qt/fake_opener.h"
 #include "tests/support/qt/menu_driver.h"
@@ -65,13 +67,6 @@ QAccessibleInterface* MenuItemAccessible(const CDialog& dialog, int command) {
     return nullptr;
 }
 
-// The press action, as AT-SPI's DoAction(0) calls it.
-void PressAccessible(QAccessibleInterface* accessible) {
-    ASSERT_NE(accessible, nullptr);
-    ASSERT_NE(accessible->actionInterface(), nullptr);
-    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
 // A mouse click through the window system, which keeps it from a window
 // behind a modal one.
 void ClickInWindow(QWidget& window, QWidget* control) {
@@ -101,91 +96,25 @@ void ExpectTrueToTheRules(const TableDriver& driver, Shadow& shadow, GameChecker
     EXPECT_EQ(CardsShown(driver), 36);
 }
 
-// What a player reading the table plays: the first card on show that the
-// rules take, else Scroll (at most a round of the pages), else Take or OK.
-enum class Move { Place, Scroll, Ok, Take };
-
-struct Step {
-    Move move;
-    int place = 0;
-};
-
-Step SensibleStep(Shadow& shadow, int& scrolls) {
-    const GameState& s = shadow.state();
-    const unsigned ranks = s.m_playerDefends ? 0 : TableRanks(s);
-    for (int k = 0; k < 6; ++k) {
-        const Card& card = s.m_playerHand[s.m_handPage * 6 + k];
-        if (card.picture == s.m_emptyPicture) continue;
-        const bool fits = s.m_playerDefends ? s.m_attackCount > s.m_defenceCount &&
-                                                  Beats(card, s.m_attack[s.m_attackCount - 1], s.m_trump)
-                                            : s.m_defenceCount == 0 || RankOnTable(s, ranks, card);
-        if (fits) {
-            scrolls = 0;
-            return {Move::Place, k};
-        }
-    }
-    if (shadow.view().IsEnabled(kScrollButton) && scrolls < 6) {
-        ++scrolls;
-        return {Move::Scroll};
-    }
-    scrolls = 0;
-    return {s.m_playerDefends ? Move::Take : Move::Ok};
-}
-
-void PlayOnShadow(Shadow& shadow, Step step) {
-    switch (step.move) {
-    case Move::Place:
-        shadow.game().OnHandPlace(step.place);
-        break;
-    case Move::Scroll:
-        shadow.game().OnScroll();
-        break;
-    case Move::Ok:
-        shadow.game().OnOkButton();
-        break;
-    case Move::Take:
-        shadow.game().OnTake();
-        break;
-    }
-}
-
-// The step by mouse on the window, and on the shadow.
-void PlayOnBoth(TableDriver& driver, Shadow& shadow, Step step) {
-    switch (step.move) {
-    case Move::Place:
-        driver.ClickPlace(step.place);
-        break;
-    case Move::Scroll:
-        driver.ClickButton(kScrollButton);
-        break;
-    case Move::Ok:
-        driver.ClickButton(kOkButton);
-        break;
-    case Move::Take:
-        driver.ClickButton(kTakeButton);
-        break;
-    }
-    PlayOnShadow(shadow, step);
-}
-
-// Sensible steps until done holds or the game is over; false if it never holds.
+// The plain player's moves until done holds or the game is over; false if
+// it never holds.
 template <class Done>
 bool PlayUntil(TableDriver& driver, Shadow& shadow, Done done) {
-    int scrolls = 0;
+    PlainPlayer player;
     for (int steps = 0; steps < 3000; ++steps) {
         if (done()) return true;
         if (shadow.view().Closed()) return false;
-        PlayOnBoth(driver, shadow, SensibleStep(shadow, scrolls));
+        PlayOnBoth(driver, shadow, player.Next(shadow.state(), shadow.view()));
     }
     return false;
 }
 
-// The result of the game that the sensible player plays from seed.
+// The result of the game that the plain player plays from seed.
 std::string ResultOf(std::uint64_t seed) {
     Shadow shadow(seed);
-    int scrolls = 0;
+    PlainPlayer player;
     for (int steps = 0; steps < 3000 && !shadow.view().Closed(); ++steps)
-        PlayOnShadow(shadow, SensibleStep(shadow, scrolls));
+        Perform(shadow.game(), shadow.view(), player.Next(shadow.state(), shadow.view()));
     return shadow.view().Closed() ? shadow.view().Messages().back().text : std::string();
 }
 
@@ -220,13 +149,13 @@ std::string Describe(const Press& press) {
 void PressInWindow(const CTableDlg& table, const Press& press) {
     switch (press.kind) {
     case Press::Button:
-        PressAccessible(ControlAccessible(table, press.id));
+        EXPECT_TRUE(PressAccessible(ControlAccessible(table, press.id)));
         break;
     case Press::Place:
-        PressAccessible(ControlAccessible(table, kPlayerPlaces[press.id]));
+        EXPECT_TRUE(PressAccessible(ControlAccessible(table, kPlayerPlaces[press.id])));
         break;
     case Press::MenuItem:
-        PressAccessible(MenuItemAccessible(table, press.id));
+        EXPECT_TRUE(PressAccessible(MenuItemAccessible(table, press.id)));
         break;
     }
 }
@@ -422,9 +351,9 @@ TEST(AskedForClick, ArrivesOnlyIfItsControlIsStillEnabled) {
         {"Qt's animated click", kGo,
          [](CommandLog& dialog) { dialog.GetDlgItem<QPushButton>(kGo)->animateClick(); }, enableGo},
         {"a press of the button", kGo,
-         [](CommandLog& dialog) { PressAccessible(ControlAccessible(dialog, kGo)); }, enableGo},
+         [](CommandLog& dialog) { EXPECT_TRUE(PressAccessible(ControlAccessible(dialog, kGo))); }, enableGo},
         {"a press of the menu item", kDo,
-         [](CommandLog& dialog) { PressAccessible(MenuItemAccessible(dialog, kDo)); },
+         [](CommandLog& dialog) { EXPECT_TRUE(PressAccessible(MenuItemAccessible(dialog, kDo))); },
          [](CommandLog& dialog, bool on) { dialog.Action(kDo)->setEnabled(on); }},
     };
     for (const Case& c : cases) {
@@ -481,11 +410,11 @@ TEST(BesideAModalDialog, AWindowTakesItsClicksUnlessABoxBlocksIt) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
             }
             ClickInWindow(beside, beside.GetDlgItem(kGo));
-            PressAccessible(ControlAccessible(beside, kGo));
+            EXPECT_TRUE(PressAccessible(ControlAccessible(beside, kGo)));
             QCoreApplication::processEvents();
             EXPECT_EQ(beside.commands, (c.arrives ? std::vector<int>{kGo, kGo} : std::vector<int>{}));
             // Behind the box or not, the dialog's own clicks never arrive.
-            PressAccessible(ControlAccessible(modal, kGo));
+            EXPECT_TRUE(PressAccessible(ControlAccessible(modal, kGo)));
             QCoreApplication::processEvents();
             EXPECT_EQ(modal.commands, (c.box == Qt::NonModal ? std::vector<int>{kGo} : std::vector<int>{}));
             over.hide();
@@ -593,13 +522,13 @@ void TryWay(Way way, CTableDlg& table, const TableDriver& driver) {
             QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_N);
         break;
     case Way::PressOnPlace:
-        PressAccessible(ControlAccessible(table, kPlayerPlaces[0]));
+        EXPECT_TRUE(PressAccessible(ControlAccessible(table, kPlayerPlaces[0])));
         break;
     case Way::PressOnButton:
-        PressAccessible(ControlAccessible(table, button));
+        EXPECT_TRUE(PressAccessible(ControlAccessible(table, button)));
         break;
     case Way::PressOnMenuItem:
-        PressAccessible(MenuItemAccessible(table, commands::kNewGame));
+        EXPECT_TRUE(PressAccessible(MenuItemAccessible(table, commands::kNewGame)));
         break;
     }
 }
@@ -661,7 +590,7 @@ TEST_P(BehindAModalWindow, NothingActs) {
             for (int k = 0; k < 6; ++k) {
                 const Card& card = s.m_playerHand[s.m_handPage * 6 + k];
                 if (card.picture != s.m_emptyPicture && !RankOnTable(s, ranks, card)) {
-                    PlayOnBoth(driver, shadow, {Move::Place, k});
+                    PlayOnBoth(driver, shadow, {Action::HandPlace, k});
                     break;
                 }
             }

@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/card.h"
 #include "game/resource_ids.h"
+#include "tests/support/plain_player.h"
 #include "tests/support/qt/table_driver.h"
 #include "tests/support/qt/window_system.h"
 #include "tests/support/stub_random.h"
@@ -37,25 +39,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace controls;
-
-// The screen reader's press action on the player's place k; the click it
-// makes follows once the call has returned.
-void PressPlace(const CTableDlg& table, int k) {
-    QAccessible::queryAccessibleInterface(table.GetDlgItem(kPlayerPlaces[k]))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::processEvents();
-}
-
-// A plain player's action: Take when it can, else OK, else the first place.
-void PlainStep(TableDriver& driver) {
-    if (driver.Enabled(kTakeButton))
-        driver.ClickButton(kTakeButton);
-    else if (driver.Enabled(kOkButton))
-        driver.ClickButton(kOkButton);
-    else
-        driver.ClickPlace(0);
-}
 
 // One stacked deal for the first game, another for every later one.
 class TwoDeals final : public RandomSource {
@@ -90,7 +73,7 @@ protected:
         return Of(control)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction());
     }
-    void Press(int k) const { PressPlace(table, k); }
+    void Press(int k) { EXPECT_TRUE(driver.PressPlace(k)); }
 };
 
 TEST_F(TableAccessibility, EveryPlaceSaysWhereItLiesCountedFromTheLeft) {
@@ -132,10 +115,12 @@ TEST_F(TableAccessibility, EveryPlaceSaysWhereItLiesCountedFromTheLeft) {
 }
 
 TEST_F(TableAccessibility, TheTrumpSuitIsToldOnceTheDeckIsGoneAndChangesWithANewGame) {
+    Shadow shadow{std::make_unique<TwoDeals>()};
+    PlainPlayer player;
     RunModal(table, [&] {
-        // Take every lead, end every round at once: the deck runs out.
+        // Round after round by the plain player: the deck runs out.
         for (int i = 0; i < 500 && table.isVisible() && driver.TextOf(kDeckCounter) != u"0"_s; ++i)
-            PlainStep(driver);
+            PlayOnBoth(driver, shadow, player.Next(shadow.state(), shadow.view()));
         ASSERT_EQ(driver.TextOf(kDeckCounter), u"0"_s);
         // Its name as well: flat review reads names only.
         EXPECT_EQ(driver.NameOf(kTrumpPlace), u"trump card, hearts are trumps"_s);
@@ -228,7 +213,7 @@ TEST_F(TableAccessibility, PressingAPlacePlaysExactlyAsAClick) {
         RunModal(other, [&] {
             for (int k : steps) {
                 if (byPress)
-                    PressPlace(other, k);
+                    EXPECT_TRUE(otherDriver.PressPlace(k));
                 else
                     otherDriver.ClickPlace(k);
                 seen.shown.push_back(otherDriver.Snapshot());
@@ -291,7 +276,7 @@ TEST(EchoOfAGesture, APressAndAClickOfThePlaceCloseTogetherPlayOneCard) {
                 driver.DoubleClickPlace(k);
                 break;
             case Press:
-                PressPlace(table, k);
+                EXPECT_TRUE(driver.PressPlace(k));
                 break;
             }
         };
@@ -331,7 +316,7 @@ TEST(EchoOfAGestureOnX, OrcasClicksAndItsPressPlayOneCard) {
                     system.Click(place, centre);
                 };
                 if (pressFirst)
-                    PressPlace(table, 0);
+                    EXPECT_TRUE(driver.PressPlace(0));
                 else
                     clicks();
                 ASSERT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"5"_s; }));
@@ -339,7 +324,7 @@ TEST(EchoOfAGestureOnX, OrcasClicksAndItsPressPlayOneCard) {
                 if (pressFirst)
                     clicks();
                 else
-                    PressPlace(table, 0);
+                    EXPECT_TRUE(driver.PressPlace(0));
                 QTest::qWait(200);
                 EXPECT_EQ(driver.TextOf(kPlayerCounter), u"5"_s) << "a second card was played";
                 if (waitMs == 0) {
@@ -347,7 +332,7 @@ TEST(EchoOfAGestureOnX, OrcasClicksAndItsPressPlayOneCard) {
                     if (pressFirst)
                         system.Click(place, centre);
                     else
-                        PressPlace(table, 0);
+                        EXPECT_TRUE(driver.PressPlace(0));
                     EXPECT_TRUE(QTest::qWaitFor([&] { return driver.TextOf(kPlayerCounter) == u"4"_s; }))
                         << "a gesture of its own played nothing";
                 }
@@ -544,13 +529,15 @@ TEST(TableNews, AWholeGameTellsEachAnswerBeforeAnyBox) {
         PseudoRandom random(seed);
         CTableDlg table(&random);
         TableDriver driver(table);
+        Shadow shadow(seed);
+        PlainPlayer player;
         BoxCloser closer;
         int actions = 0;
         RunModal(table, [&] {
             NoticeRecorder notices(closer);
             for (; actions < 2000 && table.isVisible(); ++actions) {
                 const std::size_t before = g_told.size();
-                PlainStep(driver);
+                PlayOnBoth(driver, shadow, player.Next(shadow.state(), shadow.view()));
                 EXPECT_LE(g_told.size(), before + 1) << "action " << actions;
             }
             ASSERT_FALSE(table.isVisible()) << "seed " << seed;

@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/resource_ids.h"
+#include "tests/support/plain_player.h"
 #include "tests/support/qt/table_driver.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/stub_random.h"
@@ -17,8 +18,9 @@ namespace {
 
 using namespace controls;
 
-// A plain player: a card that the rules take if there is one (trying the
-// other pages of a long hand), else OK, else Take.
+// The plain player, who first tries in order every card on show before
+// the one it plays: each of them the rules refuse, a wrong move told in a
+// box while the player leads.
 class WholeGame : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(WholeGame, PlayedByClicksToItsResult) {
@@ -27,47 +29,39 @@ TEST_P(WholeGame, PlayedByClicksToItsResult) {
     Shadow shadow(GetParam());
     TableDriver driver(table);
     BoxCloser closer;
+    PlainPlayer player;
     int clicks = 0;
 
     const int result = RunModal(table, [&] {
         ASSERT_EQ(driver.Snapshot(), shadow.Snapshot()) << "at the start";
         bool same = true;
-        const auto after = [&](const char* what) {
+        // Whether the window changed, once it is seen to show what the rules showed.
+        const auto play = [&](PlayerEvent event) {
+            const QString before = driver.Snapshot();
+            PlayOnBoth(driver, shadow, event);
             ++clicks;
-            if (table.isVisible()) {
-                EXPECT_EQ(driver.Snapshot(), shadow.Snapshot()) << "after " << what << ", click " << clicks;
-                same = driver.Snapshot() == shadow.Snapshot();
-            }
+            if (!table.isVisible()) return true;
+            const char* what[] = {"a card", "OK", "Take", "Scroll", "New game"};
+            EXPECT_EQ(driver.Snapshot(), shadow.Snapshot())
+                << "after " << what[static_cast<int>(event.action)] << ", click " << clicks;
+            same = driver.Snapshot() == shadow.Snapshot();
+            return driver.Snapshot() != before;
         };
-        int scrollsWithoutPlay = 0;
         while (same && table.isVisible() && clicks < 3000) {
-            bool played = false;
-            for (int k = 0; k < 6 && same && !played && table.isVisible(); ++k) {
+            const PlayerEvent move = player.Next(shadow.state(), shadow.view());
+            const int tried = move.action == Action::HandPlace ? move.place : 6;
+            for (int k = 0; k < tried && same && table.isVisible(); ++k) {
                 if (driver.NameOf(kPlayerPlaces[k]) == u"empty place") continue;
-                const QString before = driver.Snapshot();
-                driver.ClickPlace(k);
-                shadow.game().OnHandPlace(k);
-                after("a card");
-                played = !table.isVisible() || driver.Snapshot() != before;
+                EXPECT_FALSE(play({Action::HandPlace, k})) << "place " << k << " was taken, click " << clicks;
             }
-            if (!same) break;
-            if (played) {
-                scrollsWithoutPlay = 0;
-            } else if (driver.Enabled(kScrollButton) && scrollsWithoutPlay < 6) {
-                ++scrollsWithoutPlay;
-                driver.ClickButton(kScrollButton);
-                shadow.game().OnScroll();
-                after("Scroll");
-            } else if (driver.Enabled(kOkButton)) {
-                driver.ClickButton(kOkButton);
-                shadow.game().OnOkButton();
-                after("OK");
-            } else {
-                ASSERT_TRUE(driver.Enabled(kTakeButton))
+            if (!same || !table.isVisible()) break;
+            if (move.action == Action::Ok || move.action == Action::Take) {
+                ASSERT_TRUE(driver.Enabled(move.action == Action::Ok ? kOkButton : kTakeButton))
                     << "no move left: " << driver.Snapshot().toStdString();
-                driver.ClickButton(kTakeButton);
-                shadow.game().OnTake();
-                after("Take");
+            }
+            const bool changed = play(move);
+            if (move.action == Action::HandPlace) {
+                EXPECT_TRUE(changed) << "place " << move.place << " was not taken, click " << clicks;
             }
         }
     });

@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "game/game.h"
+#include "game/random_source.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/stub_random.h"
 
@@ -16,7 +19,11 @@
 // told this view.
 class Shadow {
 public:
-    explicit Shadow(std::uint64_t seed) : m_random(seed) { m_game.StartNewGame(); }
+    explicit Shadow(std::uint64_t seed) : Shadow(std::make_unique<PseudoRandom>(seed)) {}
+    // random must deal as the window's source does: a second one alike.
+    explicit Shadow(std::unique_ptr<RandomSource> random) : m_random(std::move(random)) {
+        m_game.StartNewGame();
+    }
 
     Game& game() { return m_game; }
     const GameState& state() const { return m_state; }
@@ -28,6 +35,6 @@ public:
 private:
     GameState m_state{};
     RecordingView m_view{m_state, RecordingView::Logging::Off};
-    PseudoRandom m_random;
-    Game m_game{m_state, m_view, &m_random};
+    std::unique_ptr<RandomSource> m_random;
+    Game m_game{m_state, m_view, m_random.get()};
 };

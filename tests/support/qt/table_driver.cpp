@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 
 #include "game/resource_ids.h"
+#include "tests/support/qt/accessible_press.h"
 #include "tests/support/qt/menu_driver.h"
 #include "ui/dialog_layer/picture_ctrl.h"
 #include "ui/table/table_dlg.h"
@@ -57,6 +59,13 @@ void TableDriver::DoubleClickPlace(int k) {
     QTest::mouseDClick(m_table.windowHandle(), Qt::LeftButton, {}, at);
 }
 
+bool TableDriver::PressPlace(int k) {
+    if (!PressAccessible(QAccessible::queryAccessibleInterface(Place(controls::kPlayerPlaces[k]))))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 void TableDriver::ClickButton(int control) {
     QTest::mouseClick(m_table.GetDlgItem<QAbstractButton>(control), Qt::LeftButton);
 }
@@ -84,4 +93,26 @@ QString TableDriver::Snapshot() const {
     for (int control : {controls::kScrollButton, controls::kOkButton, controls::kTakeButton})
         shown += QStringLiteral("%1=%2 ").arg(control).arg(Enabled(control) ? u"on" : u"off");
     return shown;
+}
+
+bool PlayOnBoth(TableDriver& driver, Shadow& shadow, PlayerEvent event) {
+    switch (event.action) {
+    case Action::HandPlace:
+        driver.ClickPlace(event.place);
+        break;
+    case Action::Ok:
+        driver.ClickButton(controls::kOkButton);
+        break;
+    case Action::Take:
+        driver.ClickButton(controls::kTakeButton);
+        break;
+    case Action::Scroll:
+        driver.ClickButton(controls::kScrollButton);
+        break;
+    case Action::NewGame:
+        if (!driver.ChooseMenu(commands::kNewGame)) return false;
+        break;
+    }
+    Perform(shadow.game(), shadow.view(), event);
+    return true;
 }

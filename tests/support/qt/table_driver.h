@@ -6,6 +6,7 @@
 #include <QString>
 #include <Qt>
 
+#include "tests/support/player_event.h"
 #include "tests/support/qt/message_boxes.h"
 #include "tests/support/qt/qstring_print.h"
 #include "tests/support/qt/run_modal.h"
@@ -32,6 +33,9 @@ public:
     // Player's place k, 0..5.
     void ClickPlace(int k);
     void DoubleClickPlace(int k);
+    // A screen reader's press on place k, and the click it makes, which
+    // follows once the press has returned. False if the place offers none.
+    [[nodiscard]] bool PressPlace(int k);
     void ClickButton(int control);
     // By mouse, the menu item that sends command.
     bool ChooseMenu(int command);
@@ -44,3 +48,8 @@ public:
 private:
     CTableDlg& m_table;
 };
+
+// The event by mouse on the window (New game by its menu), then on the
+// shadow as the window should take it. False if the menu could not be
+// chosen, and then played on neither.
+bool PlayOnBoth(TableDriver& driver, Shadow& shadow, PlayerEvent event);
