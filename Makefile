@@ -38,7 +38,9 @@ DEB_OUT ?= build-deb
 deb: deps
 	tools/build-deb $(DEB_OUT) $(JOBS)
 
-# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# but the package builds (labelled slow): they build the package, as under
+# make test, and nothing of this build.
 # The asan preset runs the build and the tests with leak detection on and
 # three leaks of the libraries suppressed, by name, each with its version
 # and cause in tests/shell/lsan_suppressions.txt: Qt 6.4's accessibility
