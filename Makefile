@@ -75,12 +75,14 @@ BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 # made the usual Qt way: empty, with a line of text, and as large as the
 # game's window with its menus, loading image plugins or not), on a
 # virtual X display with a session bus, as a desktop would run the game;
-# then each one's instructions to its first frame under callgrind, in
-# English, German and Russian.
+# then each one's instructions to its first frame under callgrind, in each
+# of BENCH_LANGUAGES that the tree has a translation for, every floor
+# showing its texts in the same language.
 # The start-up runs are pinned to BENCH_CPUS (by default the last two), so
 # that the scheduler does not move them between cores mid-run, and in
 # English, whose menu letters the bench types, whatever the desktop's language.
 BENCH_CPUS ?= $(shell n=$$(nproc); if [ $$n -gt 2 ]; then echo $$((n - 2))-$$((n - 1)); else echo 0-$$((n - 1)); fi)
+BENCH_LANGUAGES ?= en,de,ru,ja,ar
 .PHONY: bench
 bench: deps
 	$(DEB_FLAGS) cmake --preset bench
@@ -88,7 +90,7 @@ bench: deps
 	build-bench/bench/engine/tarvo_engine_bench
 	env -u LANGUAGE -u LC_ALL LC_MESSAGES=C.UTF-8 QT_QPA_PLATFORM=xcb taskset -c $(BENCH_CPUS) dbus-run-session -- \
 		xvfb-run -a -s "-screen 0 1600x1200x24" build-bench/bench/startup/startup_bench \
-		build-bench/ui/app/tarvo build-bench/bench/startup/empty_dialog_probe
+		--languages=$(BENCH_LANGUAGES) build-bench/ui/app/tarvo build-bench/bench/startup/empty_dialog_probe
 
 # Whole games under the Orca screen reader on a virtual display, checking
 # what it speaks at every step; every second game at ratio 2.

@@ -9,7 +9,9 @@
 //   --menus       the game's menu bar, its two menus and their items;
 //   --no-image-plugins  a style that reads the menu bar's extension icon
 //                 only when it is drawn, as the game's does: Qt 6.4 reads
-//                 it when the bar is made, loading every image plugin.
+//                 it when the bar is made, loading every image plugin;
+//   --translated  no window: ends at once, with status 0 when there is a
+//                 translation of the game's texts in the user's language.
 // Its texts are the game's, in the user's language as a Qt program
 // usually finds its translation and Qt's.
 #include <QApplication>
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
     bool label = false;
     bool menus = false;
     bool noImagePlugins = false;
+    bool translatedOnly = false;
     QSize size;
     for (int i = 1; i < argc; ++i) {
         int width = 0;
@@ -58,6 +61,8 @@ int main(int argc, char* argv[]) {
             label = true;
         } else if (std::strcmp(argv[i], "--menus") == 0) {
             menus = true;
+        } else if (std::strcmp(argv[i], "--translated") == 0) {
+            translatedOnly = true;
         } else if (std::strcmp(argv[i], "--no-image-plugins") == 0) {
             noImagePlugins = true;
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
@@ -69,13 +74,16 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    QTranslator program;
+    const bool translated =
+        program.load(QLocale(), QStringLiteral("tarvo"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    if (translatedOnly) return translated ? 0 : 1;
     // As the game: its bar inside the window, not offered to the desktop.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     if (noImagePlugins) QApplication::setStyle(new NoExtensionIconStyle);
-    QTranslator program;
     QTranslator qt;
-    if (program.load(QLocale(), QStringLiteral("tarvo"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    if (translated) {
         QCoreApplication::installTranslator(&program);
         if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

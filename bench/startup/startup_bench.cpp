@@ -9,13 +9,16 @@
 // menus and a label, with and without image plugins), in cycles of one
 // run each whose order rotates, after a warm-up round; a ratio is taken
 // within each cycle, so that the machine's drift between cycles cancels.
-// Then the instructions to the first frame of each, in three languages,
-// which hold where the times move with the machine's load.
+// Then the instructions to the first frame of each, in English and in the
+// languages asked for (--languages=en,de,ru by default), each program
+// showing its texts in that language: counts hold where the times move
+// with the machine's load.
 #include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -134,18 +137,40 @@ void PrintRow(const char* label, const std::vector<double>& values, const char* 
     std::printf("%s\n", after.c_str());
 }
 
+// A language the programs are counted in: English as the desktop's
+// language is unset, any other as its code in LANGUAGE and LC_MESSAGES.
 struct Language {
-    const char* name;
+    std::string code;
     std::vector<std::string> environment;
 };
 
-// English as the desktop's language is unset, and two of the game's
-// languages: one in another script, whose texts are longer too.
-const Language kLanguages[] = {
-    {"in English", {}},
-    {"in German", {"LANGUAGE=de", "LC_MESSAGES=de_DE.UTF-8"}},
-    {"in Russian", {"LANGUAGE=ru", "LC_MESSAGES=ru_RU.UTF-8"}},
-};
+// "en,de,ru": English, and two of the game's languages, one in another
+// script, whose texts are longer too; then any the user names.
+std::vector<Language> Languages(const std::string& codes) {
+    std::vector<Language> languages;
+    for (std::size_t at = 0; at <= codes.size();) {
+        const std::size_t end = std::min(codes.find(',', at), codes.size());
+        const std::string code = codes.substr(at, end - at);
+        at = end + 1;
+        if (code.empty()) continue;
+        if (code == "en")
+            languages.push_back({code, {}});
+        else
+            languages.push_back({code, {"LANGUAGE=" + code, "LC_MESSAGES=" + code + ".UTF-8"}});
+    }
+    return languages;
+}
+
+// Whether the floors, and so the game of the same tree, have a translation
+// for language: without one they show English, and the count says nothing
+// of the language's script.
+bool Translated(const std::string& probe, const Language& language) {
+    if (language.environment.empty()) return true;
+    const pid_t pid = Spawn({probe, "--translated"}, language.environment);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 void PrintRatio(const char* label, const std::vector<double>& of, const std::vector<double>& to) {
     std::vector<double> ratios;
@@ -162,13 +187,25 @@ void PrintRatio(const char* label, const std::vector<double>& of, const std::vec
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME DIALOG_PROBE [CYCLES [NEW_GAMES [COUNTS]]]\n", argv[0]);
+    std::vector<std::string> args;
+    std::string codes = "en,de,ru";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--languages=", 0) == 0)
+            codes = arg.substr(12);
+        else
+            args.push_back(arg);
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr,
+                     "usage: %s [--languages=en,de,ru] GAME DIALOG_PROBE [CYCLES [NEW_GAMES [COUNTS]]]\n",
+                     argv[0]);
         return 2;
     }
-    const int cycles = argc > 3 ? std::atoi(argv[3]) : 30;
-    const int newGames = argc > 4 ? std::atoi(argv[4]) : 2000;
-    const int counts = argc > 5 ? std::atoi(argv[5]) : 3;
+    const int cycles = args.size() > 2 ? std::atoi(args[2].c_str()) : 30;
+    const int newGames = args.size() > 3 ? std::atoi(args[3].c_str()) : 2000;
+    const int counts = args.size() > 4 ? std::atoi(args[4].c_str()) : 3;
+    const std::vector<Language> languages = Languages(codes);
 
     for (const std::string& folder : FontFoldersWithoutValidCache())
         std::printf("warning: the font cache of %s is not valid: run fc-cache, or each start rescans it\n",
@@ -183,13 +220,13 @@ int main(int argc, char** argv) {
                     loadBefore.c_str(), usable);
 
     WindowWatch watch;
-    const std::string probe = argv[2];
+    const std::string probe = args[1];
     // The table floor: a dialog made the usual Qt way, as large as the
     // game's window, with its menus and a label; and the same loading no
     // image plugin, as the game loads none. Their size is the game's,
     // which the warm-up round tells, starting the game first.
     const std::vector<std::string> table = {probe, "--menus", "--label", "--size"};
-    std::vector<Program> programs{{"game", "game", {argv[1]}, {}, {}, {}},
+    std::vector<Program> programs{{"game", "game", {args[0]}, {}, {}, {}},
                                   {"empty dialog", "empty", {probe}, {}, {}, {}},
                                   {"dialog with one label", "label", {probe, "--label"}, {}, {}, {}},
                                   {"table floor (menus, label, size)", "table floor", {}, {}, {}, {}},
@@ -232,12 +269,16 @@ int main(int argc, char** argv) {
         PrintRatio(memory.c_str(), game.residentKiB, programs[k].residentKiB);
     }
 
-    // Counts, in English as the times and in two languages of other
-    // scripts and lengths.
+    // Counts, in English as the times and in the languages asked for, each
+    // against floors showing their texts in the same language.
     std::printf("instructions to the first frame (callgrind, main thread), M: %d runs each%s\n", counts,
                 counts ? "" : ", none asked for");
-    for (const Language& language : kLanguages) {
+    for (const Language& language : languages) {
         if (!counts) break;
+        if (!Translated(probe, language)) {
+            std::printf("%s: no translation in this tree, not counted\n", language.code.c_str());
+            continue;
+        }
         std::vector<std::vector<double>> millions(count);
         for (int i = 0; i < counts; ++i) {
             for (std::size_t k = 0; k < count; ++k) {
@@ -251,7 +292,8 @@ int main(int argc, char** argv) {
                 millions[p].push_back(*counted / 1e6);
             }
         }
-        std::printf("%-36s %4s %8s %8s %8s   %s\n", language.name, "n", "median", "min", "max", "game / it");
+        const std::string name = "in " + language.code;
+        std::printf("%-36s %4s %8s %8s %8s   %s\n", name.c_str(), "n", "median", "min", "max", "game / it");
         for (std::size_t k = 0; k < count; ++k) {
             char ratio[16] = "";
             if (k)
@@ -263,7 +305,7 @@ int main(int argc, char** argv) {
 
     // Many games played one after another must not make the game heavier.
     constexpr long kGrowthBoundKiB = 256;
-    const long growth = MenuNewGamesGrowth(watch, {argv[1]}, newGames);
+    const long growth = MenuNewGamesGrowth(watch, {args[0]}, newGames);
     std::printf("resident memory over %d New games through the menu by keyboard: %+ld KiB (bound %ld KiB)\n",
                 newGames, growth, kGrowthBoundKiB);
     if (growth > kGrowthBoundKiB) {
