@@ -8,7 +8,9 @@
 #include <QPixmapCache>
 #include <QResource>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "render/svg_pixels.h"
 
@@ -40,13 +42,38 @@ QPixmap AsPixmap(QImage image) {
     return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
-// Kept pixels are taken anew at every ask, and so are held only by what
-// shows them: a cache would come to hold every card unpacked. SVG renders
-// are dear, and cached.
+// Kept pixels unpacked until the next game, by where the resource lies: a
+// picture shown in two places (the back on the table and on the trash) is
+// unpacked once. A game shows at most its 38 pictures, and the room for them
+// stays from game to game.
+struct UnpackedPixels {
+    const uchar* kept;
+    QPixmap pixmap;
+};
+
+std::vector<UnpackedPixels>& Unpacked() {
+    static std::vector<UnpackedPixels> unpacked = [] {
+        std::vector<UnpackedPixels> room;
+        room.reserve(64);
+        return room;
+    }();
+    return unpacked;
+}
+
+QPixmap Unpack(const QResource& kept) {
+    std::vector<UnpackedPixels>& unpacked = Unpacked();
+    const auto found = std::find_if(unpacked.begin(), unpacked.end(),
+                                    [&](const UnpackedPixels& pixels) { return pixels.kept == kept.data(); });
+    if (found != unpacked.end()) return found->pixmap;
+    const QPixmap pixmap = AsPixmap(PixelImage(kept.uncompressedData()));
+    unpacked.push_back({kept.data(), pixmap});
+    return pixmap;
+}
+
+// SVG renders are dear, and cached.
 QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
     if (ratio == 1.0) {
-        if (const QResource kept = Kept(path, size); kept.isValid())
-            return AsPixmap(PixelImage(kept.uncompressedData()));
+        if (const QResource kept = Kept(path, size); kept.isValid()) return Unpack(kept);
     }
     const QString key = CacheKey(path, size, ratio);
     QPixmap pixmap;
@@ -57,6 +84,10 @@ QPixmap Rendered(const QString& path, QSize size, qreal ratio) {
 }
 
 }  // namespace
+
+void ForgetUnpackedPixels() {
+    Unpacked().clear();
+}
 
 // Asked of the resource itself: a file lookup would take the resource
 // file engine's longer way, 38 times a game.

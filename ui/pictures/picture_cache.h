@@ -6,9 +6,9 @@
 // The compiled-in pictures by their resource number. Card pictures and
 // backs are ":/pictures/<number>.svg", icons ":/pictures/icon-<number>.svg".
 // The build kept the pixels of what the window shows at ratio 1 (those of
-// the cards packed), and each ask takes them anew. Any other size or ratio
-// is rendered once and shared: every caller gets an implicitly shared copy
-// of the one rendered pixmap.
+// the cards packed), unpacked once until ForgetUnpackedPixels. Any other
+// size or ratio is rendered once and shared: every caller gets an
+// implicitly shared copy of the one rendered pixmap.
 
 #include <QIcon>
 #include <QPixmap>
@@ -22,6 +22,10 @@ bool PixelsKept(int number, qreal devicePixelRatio);
 QPixmap PicturePixmap(int number, qreal devicePixelRatio);
 // The icon drawn size x size logical pixels.
 QPixmap IconPixmap(int number, int size, qreal devicePixelRatio);
+// Kept pixels are unpacked anew from now on: what shows them keeps those
+// unpacked before. Each game forgets them, so that no card stays unpacked
+// once the game that showed it is over.
+void ForgetUnpackedPixels();
 // The icon for a window's title bar and task bar, made of these sizes.
 inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 QIcon WindowIcon(int number);

@@ -39,6 +39,10 @@ void CPictureStore::RenderAhead() {
     }
 }
 
+void CPictureStore::ForgetUnpacked() {
+    ForgetUnpackedPixels();
+}
+
 // A game shows up to all of its 38 pictures, near a megabyte unpacked: what
 // they took goes back to the system, not just to the program's heap, where
 // it would stay the program's.

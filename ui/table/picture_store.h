@@ -39,12 +39,14 @@ public:
     template <typename Start>
     void StartGame(Start start) {
         const Picture firstOfGame{m_lastPicture + 1};
+        ForgetUnpacked();
         start();
         LetGoBefore(firstOfGame);
     }
     std::size_t Count() const { return m_loaded.size(); }
 
 private:
+    static void ForgetUnpacked();
     void LetGoBefore(Picture firstOfGame);
 
     struct Loaded {
