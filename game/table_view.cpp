@@ -90,11 +90,15 @@ void TableView::ShowDeckPicture(Picture picture) {
 
 // The state is read into locals before the places are shown: showing
 // changes no state, but the compiler cannot know that across a virtual call.
+// The loops over the places are unrolled: they run at almost every event,
+// and unrolled each call takes its control as a constant.
 
 void TableView::ClearTableImages() {
     const Picture empty = m_state.m_emptyPicture;
+#pragma GCC unroll 6
     for (int control : controls::kAttackPlaces)
         ShowPicture(control, empty);
+#pragma GCC unroll 6
     for (int control : controls::kDefencePlaces)
         ShowPicture(control, empty);
 }
@@ -103,8 +107,10 @@ void TableView::ShowComputerHand() {
     const Picture empty = m_state.m_emptyPicture;
     const Picture back = m_state.m_backPicture;
     const int backs = std::min<int>(m_state.m_computerCount, 6);
+#pragma GCC unroll 6
     for (int control : controls::kComputerPlaces)
         ShowPicture(control, empty);
+#pragma GCC unroll 6
     for (int k = 0; k < backs; ++k)
         ShowPicture(controls::kComputerPlaces[k], back);
     UpdateCounters();
@@ -119,6 +125,7 @@ void TableView::ShowPlayerHand() {
     SortByRank(s.m_playerHand, n, s.m_emptyPicture);
 
     const Card* const page = &s.m_playerHand[s.m_handPage * 6];
+#pragma GCC unroll 6
     for (int k = 0; k < 6; ++k)
         ShowPicture(controls::kPlayerPlaces[k], page[k].picture);
     UpdateCounters();
