@@ -40,6 +40,9 @@ QPointer<QWindow>& KeysAskedFor() {
 // Where Qt 6.4's X platform asks for the keys: at a press in a window that
 // does not have them and takes them.
 class CKeysAskedFor : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
@@ -55,7 +58,7 @@ protected:
 // Follows where the keys go, and gives those a blocked window is given on
 // to the modal window in front.
 void WatchTheKeys() {
-    qApp->installEventFilter(new CKeysAskedFor);
+    qApp->installEventFilter(new CKeysAskedFor(qApp));
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
         KeysAskedFor() = nullptr;
         if (!focus) return;
